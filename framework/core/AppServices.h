@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/core/String.h"
+
+// What the document layer asks of the running application: messages to the
+// user, the recent-file list and the wait cursor. The Windows application
+// installs its own; tests install one that records.
+class CAppServices
+{
+public:
+    virtual ~CAppServices() = default;
+
+    // Shows a message (MB_* style) and returns the button chosen (IDOK, ...).
+    virtual int ShowMessage(LPCTSTR pszText, UINT nType);
+    virtual void AddToRecentFileList(LPCTSTR pszPathName);
+    virtual void BeginWaitCursor();
+    virtual void EndWaitCursor();
+};
+
+// The services in force; never null (a plain default that writes messages to
+// the standard error stream stands in when none was installed).
+CAppServices* AfxGetAppServices();
+// Installs pServices (null restores the default); returns the previous ones.
+CAppServices* AfxSetAppServices(CAppServices* pServices);
+
+int AfxMessageBox(LPCTSTR pszText, UINT nType = MB_OK);

@@ -1,0 +1,219 @@
+#include "framework/core/Document.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "framework/core/AppServices.h"
+#include "framework/core/Archive.h"
+#include "framework/core/ArchiveException.h"
+#include "framework/core/DocFrameHost.h"
+#include "framework/core/DocTemplate.h"
+#include "framework/core/File.h"
+#include "framework/core/FilePath.h"
+#include "framework/core/FrameworkStrings.h"
+
+IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
+
+BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
+END_MESSAGE_MAP()
+
+namespace {
+
+// Shows the wait cursor for as long as it lives.
+class CWaitCursorScope
+{
+public:
+    CWaitCursorScope() { AfxGetAppServices()->BeginWaitCursor(); }
+    ~CWaitCursorScope() { AfxGetAppServices()->EndWaitCursor(); }
+    CWaitCursorScope(const CWaitCursorScope&) = delete;
+    CWaitCursorScope& operator=(const CWaitCursorScope&) = delete;
+};
+
+}  // namespace
+
+CDocument::~CDocument() = default;
+
+void CDocument::SetTitle(LPCTSTR pszTitle)
+{
+    m_strTitle = pszTitle;
+    if (m_pDocTemplate != nullptr && m_pDocTemplate->GetFrameHost() != nullptr)
+        m_pDocTemplate->GetFrameHost()->OnTitleChanged(*this);
+}
+
+void CDocument::SetPathName(LPCTSTR pszPathName, BOOL bAddToMRU)
+{
+    m_strPathName = AfxFullPath(pszPathName);
+    SetTitle(AfxFileNameOf(m_strPathName));
+    if (bAddToMRU)
+        AfxGetAppServices()->AddToRecentFileList(m_strPathName);
+}
+
+BOOL CDocument::IsModified()
+{
+    return m_bModified;
+}
+
+void CDocument::SetModifiedFlag(BOOL bModified)
+{
+    m_bModified = bModified;
+}
+
+void CDocument::AddView(CView* pView)
+{
+    if (std::find(m_views.begin(), m_views.end(), pView) == m_views.end())
+        m_views.push_back(pView);
+}
+
+void CDocument::RemoveView(CView* pView)
+{
+    m_views.erase(std::remove(m_views.begin(), m_views.end(), pView), m_views.end());
+}
+
+BOOL CDocument::OnNewDocument()
+{
+    DeleteContents();
+    m_strPathName.Empty();
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CDocument::OnOpenDocument(LPCTSTR pszPathName)
+{
+    CFileException fe;
+    CFile file;
+    if (!file.Open(pszPathName, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary, &fe))
+    {
+        ReportSaveLoadException(pszPathName, &fe, FALSE, AfxStrings::kFailedToOpenDoc);
+        return FALSE;
+    }
+
+    DeleteContents();
+    // Set while reading: a read that fails part-way leaves the document marked
+    // as no longer what it was.
+    SetModifiedFlag(TRUE);
+    try
+    {
+        CWaitCursorScope wait;
+        if (file.GetLength() != 0)
+        {
+            CArchive ar(&file, CArchive::load);
+            Serialize(ar);
+            ar.Close();
+        }
+        file.Close();
+    }
+    catch (const CException& e)
+    {
+        file.Abort();
+        ReportSaveLoadException(pszPathName, &e, FALSE, AfxStrings::kFailedToOpenDoc);
+        return FALSE;
+    }
+    catch (const std::exception&)
+    {
+        file.Abort();
+        ReportSaveLoadException(pszPathName, nullptr, FALSE, AfxStrings::kFailedToOpenDoc);
+        return FALSE;
+    }
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CDocument::OnSaveDocument(LPCTSTR pszPathName)
+{
+    const CString target = AfxFullPath(pszPathName);
+    CFileException fe;
+    // An existing file that cannot be written is reported before anything is made.
+    if (CFile::Exists(target) && !CFile::CanWriteExisting(target, &fe))
+    {
+        ReportSaveLoadException(target, &fe, TRUE, AfxStrings::kFailedToSaveDoc);
+        return FALSE;
+    }
+    CFile temp;
+    if (!temp.CreateTempBeside(target, &fe))
+    {
+        ReportSaveLoadException(target, &fe, TRUE, AfxStrings::kFailedToSaveDoc);
+        return FALSE;
+    }
+    const CString tempPath = temp.GetFilePath();
+    // Nothing of the old file changes until the new one is complete and closed.
+    auto fail = [&](const CException* pException) {
+        temp.Abort();
+        CFile::Remove(tempPath);
+        ReportSaveLoadException(target, pException, TRUE, AfxStrings::kFailedToSaveDoc);
+        return FALSE;
+    };
+    try
+    {
+        CWaitCursorScope wait;
+        CArchive ar(&temp, CArchive::store);
+        Serialize(ar);
+        ar.Close();
+        temp.Flush();
+        temp.Close();
+    }
+    catch (const CException& e)
+    {
+        return fail(&e);
+    }
+    catch (const std::exception&)
+    {
+        return fail(nullptr);
+    }
+    if (!CFile::MoveReplacing(tempPath, target, &fe))
+        return fail(&fe);
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+void CDocument::DeleteContents()
+{
+}
+
+BOOL CDocument::SaveModified()
+{
+    if (!IsModified())
+        return TRUE;
+    const CString name = m_strPathName.IsEmpty() ? m_strTitle : m_strPathName;
+    const CString prompt = AfxFormatString1(AfxStrings::kAskToSave, name);
+    switch (AfxMessageBox(prompt, MB_YESNOCANCEL | MB_ICONEXCLAMATION))
+    {
+    case IDCANCEL:
+        return FALSE;
+    case IDYES:
+        return !m_strPathName.IsEmpty() && OnSaveDocument(m_strPathName);
+    default:
+        return TRUE;
+    }
+}
+
+void CDocument::ReportSaveLoadException(LPCTSTR pszPathName, const CException* pException, BOOL,
+                                        LPCTSTR pszDefault)
+{
+    CString message;
+    if (pException != nullptr && pException->IsKindOf(RUNTIME_CLASS(CArchiveException)))
+    {
+        switch (static_cast<const CArchiveException*>(pException)->m_cause)
+        {
+        case CArchiveException::endOfFile:
+        case CArchiveException::badIndex:
+        case CArchiveException::badClass:
+        case CArchiveException::badSchema:
+            message = AfxStrings::kInvalidFormat;
+            break;
+        default:
+            break;
+        }
+    }
+    else if (pException != nullptr && pException->IsKindOf(RUNTIME_CLASS(CFileException)))
+    {
+        CFileException named(*static_cast<const CFileException*>(pException));
+        if (named.m_cause != CFileException::none && named.m_cause != CFileException::genericException)
+        {
+            named.m_strFileName = AfxFullPath(pszPathName);
+            named.GetErrorMessage(message);
+        }
+    }
+    if (message.IsEmpty())
+        message = pszDefault;
+    AfxMessageBox(message, MB_ICONEXCLAMATION | MB_OK);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/core/CmdTarget.h"
+#include "framework/core/String.h"
+
+class CArchive;
+class CDocTemplate;
+class CException;
+class CFile;
+class CView;
+
+// A document: the data a program works on, with its file name, title and
+// modified flag, read from and written to files through Serialize.
+class CDocument : public CCmdTarget
+{
+    DECLARE_DYNAMIC(CDocument)
+public:
+    CDocument() = default;
+    ~CDocument() override;
+
+    const CString& GetTitle() const { return m_strTitle; }
+    virtual void SetTitle(LPCTSTR pszTitle);
+    const CString& GetPathName() const { return m_strPathName; }
+    // Takes the full form of the path, the file's name as title and, with
+    // bAddToMRU, puts the path at the top of the recent-file list.
+    virtual void SetPathName(LPCTSTR pszPathName, BOOL bAddToMRU = TRUE);
+    void ClearPathName() { m_strPathName.Empty(); }
+
+    CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
+    void SetDocTemplate(CDocTemplate* pTemplate) { m_pDocTemplate = pTemplate; }
+
+    virtual BOOL IsModified();
+    virtual void SetModifiedFlag(BOOL bModified = TRUE);
+
+    // Views showing this document; the window layer adds and removes them.
+    void AddView(CView* pView);
+    void RemoveView(CView* pView);
+    const std::vector<CView*>& GetViews() const { return m_views; }
+
+    // Empties the path name and the modified flag, after DeleteContents.
+    virtual BOOL OnNewDocument();
+    // Reads the document from the file; reports failures to the user.
+    virtual BOOL OnOpenDocument(LPCTSTR pszPathName);
+    // Writes the document to the file through a temporary file beside it, so
+    // the old file is replaced only by a complete new one; reports failures.
+    virtual BOOL OnSaveDocument(LPCTSTR pszPathName);
+    virtual void DeleteContents();
+    // Asks to save a modified document; FALSE when the user cancels.
+    virtual BOOL SaveModified();
+
+    // Shows the message for a failed read or write of pszPathName.
+    virtual void ReportSaveLoadException(LPCTSTR pszPathName, const CException* pException, BOOL bSaving,
+                                         LPCTSTR pszDefault);
+
+protected:
+    CString m_strTitle;
+    CString m_strPathName;
+    CDocTemplate* m_pDocTemplate = nullptr;
+    std::vector<CView*> m_views;
+    BOOL m_bModified = FALSE;
+
+    DECLARE_MESSAGE_MAP()
+};

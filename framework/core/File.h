@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+
+#include "framework/core/FileException.h"
+
+// A file opened through the operating system, without buffering of its own.
+// Failures of Read, Write, Flush and Close throw CFileException.
+class CFile : public CObject
+{
+    DECLARE_DYNAMIC(CFile)
+public:
+    enum OpenFlags : UINT
+    {
+        modeRead = 0x0000,
+        modeWrite = 0x0001,
+        modeReadWrite = 0x0002,
+        shareCompat = 0x0000,
+        shareExclusive = 0x0010,
+        shareDenyWrite = 0x0020,
+        shareDenyRead = 0x0030,
+        shareDenyNone = 0x0040,
+        modeNoInherit = 0x0080,
+        modeCreate = 0x1000,
+        modeNoTruncate = 0x2000,
+        typeBinary = 0x8000,
+        modeCreateNew = 0x20000,  // with modeCreate: fail when the file exists
+    };
+
+    CFile() = default;
+    ~CFile() override;
+    CFile(const CFile&) = delete;
+    CFile& operator=(const CFile&) = delete;
+
+    // Opens the file; on failure fills pError (when given) and returns FALSE.
+    BOOL Open(LPCTSTR pszFileName, UINT nOpenFlags, CFileException* pError = nullptr);
+    bool IsOpen() const { return m_hFile != kNoFile; }
+
+    // Reads up to nCount bytes; fewer only at the end of the file.
+    UINT Read(void* pBuffer, UINT nCount);
+    void Write(const void* pBuffer, UINT nCount);
+    std::uint64_t GetLength() const;
+    void Flush();
+    void Close();
+    // Closes without reporting anything.
+    void Abort();
+
+    const CString& GetFilePath() const { return m_strFileName; }
+
+    // Creates a new, empty file with a unique name in the folder of pszTarget,
+    // opened for writing. On failure fills pError with the cause.
+    BOOL CreateTempBeside(LPCTSTR pszTarget, CFileException* pError);
+    // Whether the existing file can be opened for writing; fills pError with the cause when not.
+    static BOOL CanWriteExisting(LPCTSTR pszFileName, CFileException* pError);
+    static bool Exists(LPCTSTR pszFileName);
+    static bool IsReadOnly(LPCTSTR pszFileName);
+    // Moves pszSource over pszTarget, replacing it; fills pError on failure.
+    static BOOL MoveReplacing(LPCTSTR pszSource, LPCTSTR pszTarget, CFileException* pError);
+    static bool Remove(LPCTSTR pszFileName);
+
+private:
+    [[noreturn]] void ThrowLastError() const;
+
+    static constexpr std::intptr_t kNoFile = -1;
+    std::intptr_t m_hFile = kNoFile;  // HANDLE on Windows, descriptor elsewhere
+    CString m_strFileName;
+};

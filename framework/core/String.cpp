@@ -1,0 +1,622 @@
+#include "framework/core/String.h"
+
+#include <cstdint>
+
+namespace {
+
+AFX_STRING_LOADER g_pfnStringLoader = nullptr;
+
+size_t Length(LPCTSTR psz)
+{
+    size_t n = 0;
+    if (psz != nullptr)
+        while (psz[n] != 0)
+            ++n;
+    return n;
+}
+
+int Sign(long long v)
+{
+    return v < 0 ? -1 : (v > 0 ? 1 : 0);
+}
+
+// One conversion of a format: flags, width, precision and the digits or text it produced.
+struct FormatSpec
+{
+    bool leftAlign = false;
+    bool plus = false;
+    bool space = false;
+    bool zeroPad = false;
+    bool alternate = false;
+    int width = 0;
+    int precision = -1;
+};
+
+void AppendPadded(std::basic_string<TCHAR>& out, const FormatSpec& spec, const std::basic_string<TCHAR>& prefix,
+                  const std::basic_string<TCHAR>& body, bool numeric)
+{
+    const int len = static_cast<int>(prefix.size() + body.size());
+    const int pad = spec.width > len ? spec.width - len : 0;
+    if (spec.leftAlign)
+    {
+        out += prefix;
+        out += body;
+        out.append(static_cast<size_t>(pad), TCHAR(' '));
+    }
+    else if (spec.zeroPad && numeric && spec.precision < 0)
+    {
+        out += prefix;
+        out.append(static_cast<size_t>(pad), TCHAR('0'));
+        out += body;
+    }
+    else
+    {
+        out.append(static_cast<size_t>(pad), TCHAR(' '));
+        out += prefix;
+        out += body;
+    }
+}
+
+std::basic_string<TCHAR> Digits(unsigned long long v, unsigned base, bool upper, int precision)
+{
+    const char* set = upper ? "0123456789ABCDEF" : "0123456789abcdef";
+    TCHAR buf[72];
+    int n = 0;
+    while (v != 0)
+    {
+        buf[n++] = static_cast<TCHAR>(set[v % base]);
+        v /= base;
+    }
+    std::basic_string<TCHAR> s;
+    const int minDigits = precision < 0 ? 1 : precision;
+    for (int i = n; i < minDigits; ++i)
+        s += TCHAR('0');
+    while (n > 0)
+        s += buf[--n];
+    return s;
+}
+
+void FormatInto(std::basic_string<TCHAR>& out, LPCTSTR fmt, va_list args)
+{
+    for (const TCHAR* p = fmt; *p != 0; ++p)
+    {
+        if (*p != '%')
+        {
+            out += *p;
+            continue;
+        }
+        ++p;
+        if (*p == '%')
+        {
+            out += TCHAR('%');
+            continue;
+        }
+        FormatSpec spec;
+        for (;; ++p)
+        {
+            if (*p == '-')
+                spec.leftAlign = true;
+            else if (*p == '+')
+                spec.plus = true;
+            else if (*p == ' ')
+                spec.space = true;
+            else if (*p == '0')
+                spec.zeroPad = true;
+            else if (*p == '#')
+                spec.alternate = true;
+            else
+                break;
+        }
+        if (*p == '*')
+        {
+            spec.width = va_arg(args, int);
+            if (spec.width < 0)
+            {
+                spec.leftAlign = true;
+                spec.width = -spec.width;
+            }
+            ++p;
+        }
+        else
+            while (*p >= '0' && *p <= '9')
+                spec.width = spec.width * 10 + (*p++ - '0');
+        if (*p == '.')
+        {
+            ++p;
+            spec.precision = 0;
+            if (*p == '*')
+            {
+                spec.precision = va_arg(args, int);
+                ++p;
+            }
+            else
+                while (*p >= '0' && *p <= '9')
+                    spec.precision = spec.precision * 10 + (*p++ - '0');
+        }
+        int longs = 0;
+        bool shortArg = false;
+        for (;; ++p)
+        {
+            if (*p == 'l')
+                ++longs;
+            else if (*p == 'h')
+                shortArg = true;
+            else if (p[0] == 'I' && p[1] == '6' && p[2] == '4')
+            {
+                longs = 2;
+                p += 2;
+            }
+            else
+                break;
+        }
+        const TCHAR conv = *p;
+        if (conv == 0)
+            break;
+        switch (conv)
+        {
+        case 'd':
+        case 'i':
+        {
+            long long v = longs >= 2 ? va_arg(args, long long) : (longs == 1 ? va_arg(args, long) : va_arg(args, int));
+            if (shortArg)
+                v = static_cast<short>(v);
+            const unsigned long long mag = v < 0 ? 0ull - static_cast<unsigned long long>(v)
+                                                 : static_cast<unsigned long long>(v);
+            std::basic_string<TCHAR> prefix;
+            if (v < 0)
+                prefix = TCHAR('-');
+            else if (spec.plus)
+                prefix = TCHAR('+');
+            else if (spec.space)
+                prefix = TCHAR(' ');
+            AppendPadded(out, spec, prefix, Digits(mag, 10, false, spec.precision), true);
+            break;
+        }
+        case 'u':
+        case 'x':
+        case 'X':
+        case 'o':
+        {
+            unsigned long long v = longs >= 2 ? va_arg(args, unsigned long long)
+                                              : (longs == 1 ? va_arg(args, unsigned long) : va_arg(args, unsigned));
+            if (shortArg)
+                v = static_cast<unsigned short>(v);
+            const unsigned base = conv == 'u' ? 10 : (conv == 'o' ? 8 : 16);
+            std::basic_string<TCHAR> prefix;
+            if (spec.alternate && v != 0 && base == 16)
+                prefix = conv == 'X' ? std::basic_string<TCHAR>(_T("0X")) : std::basic_string<TCHAR>(_T("0x"));
+            else if (spec.alternate && base == 8)
+                prefix = TCHAR('0');
+            AppendPadded(out, spec, prefix, Digits(v, base, conv == 'X', spec.precision), true);
+            break;
+        }
+        case 'p':
+        {
+            const auto v = reinterpret_cast<std::uintptr_t>(va_arg(args, void*));
+            AppendPadded(out, spec, {}, Digits(v, 16, true, static_cast<int>(sizeof(void*) * 2)), false);
+            break;
+        }
+        case 'c':
+        {
+            const TCHAR ch = static_cast<TCHAR>(va_arg(args, int));
+            AppendPadded(out, spec, {}, std::basic_string<TCHAR>(1, ch), false);
+            break;
+        }
+        case 's':
+        {
+            LPCTSTR s = va_arg(args, LPCTSTR);
+            if (s == nullptr)
+                s = _T("(null)");
+            size_t n = Length(s);
+            if (spec.precision >= 0 && static_cast<size_t>(spec.precision) < n)
+                n = static_cast<size_t>(spec.precision);
+            AppendPadded(out, spec, {}, std::basic_string<TCHAR>(s, n), false);
+            break;
+        }
+        default:
+            // An unknown conversion is copied as it stands.
+            out += TCHAR('%');
+            out += conv;
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+CString::CString(LPCTSTR psz)
+{
+    if (psz != nullptr)
+        m_str.assign(psz, Length(psz));
+}
+
+CString::CString(LPCTSTR pch, int nLength)
+{
+    if (pch != nullptr && nLength > 0)
+        m_str.assign(pch, static_cast<size_t>(nLength));
+}
+
+CString::CString(TCHAR ch, int nRepeat)
+{
+    if (nRepeat > 0)
+        m_str.assign(static_cast<size_t>(nRepeat), ch);
+}
+
+CString CString::FromUtf8(const char* psz)
+{
+    CString s;
+    if (psz == nullptr)
+        return s;
+    const auto* p = reinterpret_cast<const unsigned char*>(psz);
+    while (*p != 0)
+    {
+        std::uint32_t cp = 0xFFFD;
+        int extra = 0;
+        if (*p < 0x80)
+        {
+            cp = *p;
+        }
+        else if ((*p & 0xE0) == 0xC0)
+        {
+            cp = *p & 0x1Fu;
+            extra = 1;
+        }
+        else if ((*p & 0xF0) == 0xE0)
+        {
+            cp = *p & 0x0Fu;
+            extra = 2;
+        }
+        else if ((*p & 0xF8) == 0xF0)
+        {
+            cp = *p & 0x07u;
+            extra = 3;
+        }
+        ++p;
+        for (int i = 0; i < extra; ++i)
+        {
+            if ((*p & 0xC0) != 0x80)
+            {
+                cp = 0xFFFD;
+                break;
+            }
+            cp = (cp << 6) | (*p++ & 0x3Fu);
+        }
+        if (cp >= 0x10000 && cp <= 0x10FFFF)
+        {
+            cp -= 0x10000;
+            s.m_str += static_cast<TCHAR>(0xD800 + (cp >> 10));
+            s.m_str += static_cast<TCHAR>(0xDC00 + (cp & 0x3FF));
+        }
+        else
+            s.m_str += static_cast<TCHAR>(cp > 0xFFFF ? 0xFFFD : cp);
+    }
+    return s;
+}
+
+std::string CString::ToUtf8() const
+{
+    std::string out;
+    for (size_t i = 0; i < m_str.size(); ++i)
+    {
+        std::uint32_t cp = static_cast<std::uint16_t>(m_str[i]);
+        if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < m_str.size())
+        {
+            const std::uint32_t lo = static_cast<std::uint16_t>(m_str[i + 1]);
+            if (lo >= 0xDC00 && lo < 0xE000)
+            {
+                cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
+                ++i;
+            }
+        }
+        if (cp < 0x80)
+            out += static_cast<char>(cp);
+        else if (cp < 0x800)
+        {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+        else if (cp < 0x10000)
+        {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+        else
+        {
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
+}
+
+CString& CString::operator=(LPCTSTR psz)
+{
+    if (psz == nullptr)
+        m_str.clear();
+    else
+        m_str.assign(psz, Length(psz));
+    return *this;
+}
+
+CString& CString::operator+=(const CString& s)
+{
+    m_str += s.m_str;
+    return *this;
+}
+
+CString& CString::operator+=(LPCTSTR psz)
+{
+    if (psz != nullptr)
+        m_str.append(psz, Length(psz));
+    return *this;
+}
+
+CString& CString::operator+=(TCHAR ch)
+{
+    m_str += ch;
+    return *this;
+}
+
+int CString::Compare(LPCTSTR psz) const
+{
+    const CString other(psz);
+    return Sign(m_str.compare(other.m_str));
+}
+
+int CString::CompareNoCase(LPCTSTR psz) const
+{
+    const size_t n = Length(psz);
+    for (size_t i = 0;; ++i)
+    {
+        if (i == m_str.size() || i == n)
+            return Sign(static_cast<long long>(m_str.size() > i) - static_cast<long long>(n > i));
+        const long long a = static_cast<std::uint16_t>(AfxToLower(m_str[i]));
+        const long long b = static_cast<std::uint16_t>(AfxToLower(psz[i]));
+        if (a != b)
+            return Sign(a - b);
+    }
+}
+
+int CString::Find(TCHAR ch, int nStart) const
+{
+    if (nStart < 0 || nStart > GetLength())
+        return -1;
+    const size_t pos = m_str.find(ch, static_cast<size_t>(nStart));
+    return pos == std::basic_string<TCHAR>::npos ? -1 : static_cast<int>(pos);
+}
+
+int CString::Find(LPCTSTR psz, int nStart) const
+{
+    if (nStart < 0 || nStart > GetLength())
+        return -1;
+    const size_t pos = m_str.find(psz, static_cast<size_t>(nStart), Length(psz));
+    return pos == std::basic_string<TCHAR>::npos ? -1 : static_cast<int>(pos);
+}
+
+int CString::ReverseFind(TCHAR ch) const
+{
+    const size_t pos = m_str.rfind(ch);
+    return pos == std::basic_string<TCHAR>::npos ? -1 : static_cast<int>(pos);
+}
+
+CString CString::Left(int nCount) const
+{
+    if (nCount <= 0)
+        return CString();
+    return CString(m_str.substr(0, static_cast<size_t>(nCount)));
+}
+
+CString CString::Mid(int nFirst) const
+{
+    return Mid(nFirst, GetLength());
+}
+
+CString CString::Mid(int nFirst, int nCount) const
+{
+    if (nFirst < 0)
+        nFirst = 0;
+    if (nFirst >= GetLength() || nCount <= 0)
+        return CString();
+    return CString(m_str.substr(static_cast<size_t>(nFirst), static_cast<size_t>(nCount)));
+}
+
+CString CString::Right(int nCount) const
+{
+    if (nCount <= 0)
+        return CString();
+    if (nCount >= GetLength())
+        return *this;
+    return CString(m_str.substr(m_str.size() - static_cast<size_t>(nCount)));
+}
+
+CString& CString::MakeUpper()
+{
+    for (TCHAR& ch : m_str)
+        ch = AfxToUpper(ch);
+    return *this;
+}
+
+CString& CString::MakeLower()
+{
+    for (TCHAR& ch : m_str)
+        ch = AfxToLower(ch);
+    return *this;
+}
+
+int CString::Replace(LPCTSTR pszOld, LPCTSTR pszNew)
+{
+    const size_t nOld = Length(pszOld);
+    if (nOld == 0)
+        return 0;
+    const size_t nNew = Length(pszNew);
+    int count = 0;
+    size_t pos = 0;
+    while ((pos = m_str.find(pszOld, pos, nOld)) != std::basic_string<TCHAR>::npos)
+    {
+        m_str.replace(pos, nOld, pszNew != nullptr ? pszNew : _T(""), nNew);
+        pos += nNew;
+        ++count;
+    }
+    return count;
+}
+
+CString& CString::Trim()
+{
+    auto isSpace = [](TCHAR ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; };
+    size_t b = 0;
+    while (b < m_str.size() && isSpace(m_str[b]))
+        ++b;
+    size_t e = m_str.size();
+    while (e > b && isSpace(m_str[e - 1]))
+        --e;
+    m_str = m_str.substr(b, e - b);
+    return *this;
+}
+
+void CString::Format(LPCTSTR pszFormat, ...)
+{
+    va_list args;
+    va_start(args, pszFormat);
+    FormatV(pszFormat, args);
+    va_end(args);
+}
+
+void CString::FormatV(LPCTSTR pszFormat, va_list args)
+{
+    std::basic_string<TCHAR> out;
+    if (pszFormat != nullptr)
+        FormatInto(out, pszFormat, args);
+    m_str.swap(out);
+}
+
+void CString::AppendFormat(LPCTSTR pszFormat, ...)
+{
+    va_list args;
+    va_start(args, pszFormat);
+    if (pszFormat != nullptr)
+        FormatInto(m_str, pszFormat, args);
+    va_end(args);
+}
+
+bool CString::LoadString(UINT nID)
+{
+    m_str.clear();
+    return g_pfnStringLoader != nullptr && g_pfnStringLoader(nID, *this);
+}
+
+CString operator+(const CString& a, const CString& b)
+{
+    CString s(a);
+    s += b;
+    return s;
+}
+
+CString operator+(const CString& a, LPCTSTR b)
+{
+    CString s(a);
+    s += b;
+    return s;
+}
+
+CString operator+(LPCTSTR a, const CString& b)
+{
+    CString s(a);
+    s += b;
+    return s;
+}
+
+bool operator==(const CString& a, const CString& b)
+{
+    return a.Std() == b.Std();
+}
+
+bool operator==(const CString& a, LPCTSTR b)
+{
+    return a.Compare(b) == 0;
+}
+
+bool operator!=(const CString& a, const CString& b)
+{
+    return !(a == b);
+}
+
+bool operator!=(const CString& a, LPCTSTR b)
+{
+    return !(a == b);
+}
+
+bool operator<(const CString& a, const CString& b)
+{
+    return a.Std() < b.Std();
+}
+
+void AfxSetStringLoader(AFX_STRING_LOADER pfnLoader)
+{
+    g_pfnStringLoader = pfnLoader;
+}
+
+TCHAR AfxToUpper(TCHAR ch)
+{
+    const unsigned c = static_cast<std::uint16_t>(ch);
+    if (c >= 'a' && c <= 'z')
+        return static_cast<TCHAR>(c - 32);
+    if (c < 0x80)
+        return ch;
+    if ((c >= 0xE0 && c <= 0xFE && c != 0xF7) || (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) ||
+        (c >= 0x430 && c <= 0x44F))
+        return static_cast<TCHAR>(c - 32);
+    if (c >= 0x450 && c <= 0x45F)
+        return static_cast<TCHAR>(c - 80);
+    if (c >= 0x100 && c <= 0x17F && c != 0x130 && c != 0x131 && c != 0x138 && c != 0x149 && c != 0x178 && c != 0x17F)
+    {
+        const bool evenUpper = (c < 0x138) || (c > 0x148 && c < 0x178);
+        if (evenUpper ? (c & 1) != 0 : (c & 1) == 0)
+            return static_cast<TCHAR>(c - 1);
+    }
+    return ch;
+}
+
+TCHAR AfxToLower(TCHAR ch)
+{
+    const unsigned c = static_cast<std::uint16_t>(ch);
+    if (c >= 'A' && c <= 'Z')
+        return static_cast<TCHAR>(c + 32);
+    if (c < 0x80)
+        return ch;
+    if ((c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x391 && c <= 0x3A9 && c != 0x3A2) ||
+        (c >= 0x410 && c <= 0x42F))
+        return static_cast<TCHAR>(c + 32);
+    if (c >= 0x400 && c <= 0x40F)
+        return static_cast<TCHAR>(c + 80);
+    if (c >= 0x100 && c <= 0x17F && c != 0x130 && c != 0x131 && c != 0x138 && c != 0x149 && c != 0x178 && c != 0x17F)
+    {
+        const bool evenUpper = (c < 0x138) || (c > 0x148 && c < 0x178);
+        if (evenUpper ? (c & 1) == 0 : (c & 1) != 0)
+            return static_cast<TCHAR>(c + 1);
+    }
+    return ch;
+}
+
+CString AfxFormatString1(LPCTSTR pszFormat, LPCTSTR pszArg)
+{
+    CString out;
+    for (const TCHAR* p = pszFormat; p != nullptr && *p != 0; ++p)
+    {
+        if (p[0] == '%' && p[1] == '1')
+        {
+            out += pszArg;
+            ++p;
+        }
+        else if (p[0] == '%' && p[1] == '%')
+        {
+            out += TCHAR('%');
+            ++p;
+        }
+        else
+            out += *p;
+    }
+    return out;
+}

@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+#include <random>
+
+#include "tests/support/ReferenceGeneration.h"
+#include "tests/support/WorldFixtures.h"
+#include "world/Generation.h"
+
+namespace {
+
+// A field with its own masks, stepped by the shipped kernel.
+struct World
+{
+    Field field;
+    std::vector<std::uint8_t> birth = std::vector<std::uint8_t>(kCellCount, 0xAB);
+    std::vector<std::uint8_t> death = std::vector<std::uint8_t>(kCellCount, 0xCD);
+
+    void Step(std::uint8_t lifetime, bool infinite, int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            ComputeNextGeneration(field.cells.data(), birth.data(), death.data(), lifetime, infinite);
+    }
+};
+
+const GenerationPath kPaths[] = {GenerationPath::Portable, GenerationPath::Sse2, GenerationPath::Avx2};
+
+const char* PathName(GenerationPath path)
+{
+    switch (path)
+    {
+    case GenerationPath::Portable:
+        return "portable";
+    case GenerationPath::Sse2:
+        return "SSE2";
+    default:
+        return "AVX2";
+    }
+}
+
+// Runs every available path of the kernel and the reference side by side and
+// compares field and masks byte for byte after every step.
+void ExpectSameAsReference(const Field& start, int steps, bool infinite, const std::vector<std::uint8_t>& lifetimes,
+                           std::mt19937& rng)
+{
+    struct Run
+    {
+        GenerationPath path;
+        std::vector<std::uint8_t> cells, birth, death;
+    };
+    std::vector<Run> runs;
+    for (GenerationPath path : kPaths)
+        if (IsGenerationPathAvailable(path))
+            runs.push_back({path, start.cells, std::vector<std::uint8_t>(kCellCount),
+                            std::vector<std::uint8_t>(kCellCount)});
+    std::vector<std::uint8_t> refCells = start.cells, refBirth(kCellCount), refDeath(kCellCount);
+    std::uniform_int_distribution<int> junk(0, 255);
+    for (int step = 0; step < steps; ++step)
+    {
+        const std::uint8_t lifetime = lifetimes[static_cast<size_t>(step) % lifetimes.size()];
+        ReferenceGeneration(refCells.data(), refBirth.data(), refDeath.data(), lifetime, infinite);
+        for (Run& run : runs)
+        {
+            // Stale contents of the masks must not matter.
+            for (int i = step % 97; i < kCellCount; i += 97)
+            {
+                run.birth[static_cast<size_t>(i)] = static_cast<std::uint8_t>(junk(rng));
+                run.death[static_cast<size_t>(i)] = static_cast<std::uint8_t>(junk(rng));
+            }
+            ASSERT_TRUE(ComputeNextGenerationOn(run.path, run.cells.data(), run.birth.data(), run.death.data(),
+                                                lifetime, infinite));
+            ASSERT_EQ(0, std::memcmp(run.cells.data(), refCells.data(), kCellCount))
+                << PathName(run.path) << ": field differs after step " << step + 1;
+            ASSERT_EQ(0, std::memcmp(run.birth.data(), refBirth.data(), kCellCount))
+                << PathName(run.path) << ": birth mask differs after step " << step + 1;
+            ASSERT_EQ(0, std::memcmp(run.death.data(), refDeath.data(), kCellCount))
+                << PathName(run.path) << ": death mask differs after step " << step + 1;
+        }
+    }
+}
+
+TEST(GenerationKernel, MatchesReferenceOnRandomWorlds)
+{
+    struct Case
+    {
+        const char* name;
+        Field (*make)(std::mt19937&);
+        bool infinite;
+        std::vector<std::uint8_t> lifetimes;
+        int steps;
+    };
+    const Case cases[] = {
+        {"bytes, finite, L 32", RandomBytes, false, {32}, 120},
+        {"bytes, infinite, L 255", RandomBytes, true, {255}, 120},
+        {"soup, finite, changing L", RandomSoup, false, {0, 1, 2, 3, 200, 255, 7, 1, 0, 64}, 200},
+        {"soup, infinite, changing L", RandomSoup, true, {1, 0, 255, 3, 9}, 200},
+        {"soup, finite, L 1", RandomSoup, false, {1}, 60},
+        {"soup, infinite, L 0", RandomSoup, true, {0}, 60},
+    };
+    std::mt19937 rng(20261218);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ExpectSameAsReference(c.make(rng), c.steps, c.infinite, c.lifetimes, rng);
+    }
+}
+
+TEST(GenerationKernel, SsePathIsAvailableWhereTheProgramShips)
+{
+#if defined(__SSE2__)
+    EXPECT_TRUE(IsGenerationPathAvailable(GenerationPath::Sse2));
+#endif
+    EXPECT_TRUE(IsGenerationPathAvailable(GenerationPath::Portable));
+}
+
+TEST(GenerationKernel, EmptyWorldStaysEmptyAndMasksAreCleared)
+{
+    World w;
+    w.Step(32, false, 3);
+    EXPECT_EQ(0, w.field.LiveCount());
+    EXPECT_EQ(std::vector<std::uint8_t>(kCellCount, 0), w.birth);
+    EXPECT_EQ(std::vector<std::uint8_t>(kCellCount, 0), w.death);
+}
+
+TEST(GenerationKernel, BlinkerWithInfiniteLifetimeOscillatesAndKeepsValues)
+{
+    World w;
+    // Vertical blinker across the wrap of row 511 and row 0 at column 0.
+    w.field.at(511, 0) = 9;
+    w.field.at(0, 0) = 77;
+    w.field.at(1, 0) = 9;
+    w.Step(40, true);
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 511}}), w.field.LiveCells());
+    EXPECT_EQ(77, w.field.at(0, 0));
+    EXPECT_EQ(40, w.field.at(0, 1));
+    EXPECT_EQ(40, w.field.at(0, 511));
+    EXPECT_EQ(1, w.birth[Field::Index(0, 1)]);
+    EXPECT_EQ(1, w.death[Field::Index(1, 0)]);
+    w.Step(40, true);
+    EXPECT_EQ((std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {511, 0}}), w.field.LiveCells());
+    EXPECT_EQ(77, w.field.at(0, 0));
+    EXPECT_EQ(40, w.field.at(1, 0));
+    w.Step(40, true, 1000);
+    EXPECT_EQ(3, w.field.LiveCount());
+    EXPECT_EQ(77, w.field.at(0, 0));
+}
+
+TEST(GenerationKernel, FiniteBlinkerAgesOut)
+{
+    World w;
+    for (int c = 200; c <= 202; ++c)
+        w.field.at(100, c) = 32;
+    w.Step(32, false);
+    EXPECT_EQ(31, w.field.at(100, 201));
+    EXPECT_EQ(31, w.field.at(99, 201));
+    EXPECT_EQ(31, w.field.at(101, 201));
+    w.Step(32, false, 31);  // step 32: the centre has aged out
+    EXPECT_EQ(2, w.field.LiveCount());
+    EXPECT_EQ(0, w.field.at(100, 201));
+    const auto ends = w.field.LiveCells();
+    for (const auto& rc : ends)
+        EXPECT_EQ(31, w.field.at(rc.first, rc.second));
+    w.Step(32, false);  // step 33
+    EXPECT_EQ(0, w.field.LiveCount());
+}
+
+TEST(GenerationKernel, BlockStableWhenInfiniteAndVanishesTogetherWhenFinite)
+{
+    World inf;
+    World fin;
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c)
+        {
+            inf.field.at(510 + r, 511 + c) = 5;  // straddles the right-hand edge
+            fin.field.at(300 + r, 300 + c) = 6;
+        }
+    inf.Step(1, true, 500);
+    EXPECT_EQ(4, inf.field.LiveCount());
+    EXPECT_EQ(5, inf.field.at(511, 0));
+    fin.Step(32, false, 5);
+    EXPECT_EQ(4, fin.field.LiveCount());
+    EXPECT_EQ(1, fin.field.at(300, 300));
+    fin.Step(32, false);
+    EXPECT_EQ(0, fin.field.LiveCount());
+}
+
+TEST(GenerationKernel, BlockWithOneYoungCellIsRebornAndFadesAway)
+{
+    World w;
+    w.field.at(50, 50) = 2;
+    w.field.at(50, 51) = 5;
+    w.field.at(51, 50) = 5;
+    w.field.at(51, 51) = 5;
+    w.Step(32, false, 2);
+    EXPECT_EQ(0, w.field.at(50, 50));
+    EXPECT_EQ(3, w.field.LiveCount());
+    w.Step(32, false);  // step 3
+    EXPECT_EQ(31, w.field.at(50, 50));
+    EXPECT_EQ(2, w.field.at(50, 51));
+    EXPECT_EQ(2, w.field.at(51, 50));
+    EXPECT_EQ(2, w.field.at(51, 51));
+    w.Step(32, false, 2);  // step 5
+    EXPECT_EQ(1, w.field.LiveCount());
+    EXPECT_EQ(29, w.field.at(50, 50));
+    w.Step(32, false);  // step 6
+    EXPECT_EQ(0, w.field.LiveCount());
+}
+
+// A glider that moves one row and one column up every four generations.
+void PlaceGlider(Field& f, int row, int col, std::uint8_t value)
+{
+    f.at(row, col + 1) = value;
+    f.at(row + 1, col + 2) = value;
+    f.at(row + 2, col) = value;
+    f.at(row + 2, col + 1) = value;
+    f.at(row + 2, col + 2) = value;
+}
+
+TEST(GenerationKernel, GliderSurvivesOnlyWithLifetimeFiveOrMoreWhenFinite)
+{
+    struct Case
+    {
+        std::uint8_t lifetime;
+        bool infinite;
+        bool survives;
+    };
+    const Case cases[] = {{4, false, false}, {5, false, true}, {255, false, true}, {1, true, true}, {4, true, true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "L " << int(c.lifetime) << (c.infinite ? " infinite" : " finite"));
+        World w;
+        PlaceGlider(w.field, 100, 100, c.lifetime);
+        w.Step(c.lifetime, c.infinite, 40);
+        if (c.survives)
+        {
+            // 40 generations move it 10 cells diagonally, in shape.
+            Field expected;
+            PlaceGlider(expected, 110, 110, 1);
+            EXPECT_EQ(expected.LiveCells(), w.field.LiveCells());
+        }
+        else
+        {
+            EXPECT_EQ(0, w.field.LiveCount());
+        }
+    }
+}
+
+TEST(GenerationKernel, GliderCrossesTheCornerAndReturnsAfter2048Steps)
+{
+    for (bool infinite : {true, false})
+    {
+        SCOPED_TRACE(infinite ? "infinite" : "finite");
+        World w;
+        PlaceGlider(w.field, 510, 510, 8);
+        const auto start = w.field.LiveCells();
+        w.Step(8, infinite, 8);  // two cells on: across the corner, in shape
+        Field shifted;
+        PlaceGlider(shifted, 0, 0, 1);
+        EXPECT_EQ(shifted.LiveCells(), w.field.LiveCells());
+        w.Step(8, infinite, 2040);
+        EXPECT_EQ(start, w.field.LiveCells());
+    }
+}
+
+TEST(GenerationKernel, LifetimeBoundsOfNewborns)
+{
+    struct Case
+    {
+        std::uint8_t lifetime;
+        bool infinite;
+        int newborn;  // value of the cell born in the first step
+    };
+    const Case cases[] = {{0, false, 0}, {0, true, 0}, {1, false, 0}, {1, true, 1}, {255, false, 254}, {255, true, 255}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "L " << int(c.lifetime) << (c.infinite ? " infinite" : " finite"));
+        World w;
+        w.field.at(10, 10) = 200;
+        w.field.at(10, 11) = 200;
+        w.field.at(11, 10) = 200;
+        w.Step(c.lifetime, c.infinite);
+        EXPECT_EQ(c.newborn, w.field.at(11, 11));
+        EXPECT_EQ(1, w.birth[Field::Index(11, 11)]);
+        EXPECT_EQ(c.infinite ? 200 : 199, w.field.at(10, 10));
+    }
+}
+
+TEST(GenerationKernel, YearCounterWrapsAround)
+{
+    EXPECT_EQ(INT32_MIN, NextYear(INT32_MAX));
+    EXPECT_EQ(1, NextYear(0));
+    EXPECT_EQ(0, NextYear(-1));
+}
+
+}  // namespace
