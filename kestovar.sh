@@ -1,0 +1,315 @@
+#!/usr/bin/env bash
+# Builds, starts, tests and benchmarks Kestovar. Installs what is missing first
+# (Debian packages, with sudo when not root).
+#
+#   ./kestovar.sh run     build the Windows program and start it under Wine
+#                         (on $DISPLAY; with none, on a virtual screen, saving
+#                         a screenshot to build/screenshot.png)
+#   ./kestovar.sh test    build every tree and run every test
+#   ./kestovar.sh bench   build the host tree and run the benchmarks
+#   ./kestovar.sh build   build every tree, run nothing
+#
+# Build trees: build/host, build/host-asan, build/win32. Wine runs only in the
+# private prefix build/win32/wineprefix.
+set -u -o pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+build=$root/build
+jobs=$(nproc 2>/dev/null || echo 2)
+wineprefix=$build/win32/wineprefix
+screen_size=$(printf '%s' "${KESTOVAR_SCREEN:-1280x1024}" | cut -dx -f1,2)
+shot_delay=${KESTOVAR_SHOT_DELAY:-5}
+
+. "$root/tests/wine/wine-env.sh"
+
+say() { printf 'kestovar: %s\n' "$*"; }
+die() { say "$*" >&2; exit 1; }
+
+# --- packages ---------------------------------------------------------------
+
+build_packages=(cmake make g++ googletest libgtest-dev libgmock-dev libbenchmark-dev)
+win32_packages=(g++-mingw-w64-i686-posix mingw-w64-i686-dev)
+wine_packages=(wine wine32:i386 fonts-wine)
+screen_packages=(xvfb xdotool x11-apps imagemagick)
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  elif command -v sudo >/dev/null 2>&1; then
+    sudo "$@"
+  else
+    die "need root to install packages (no sudo): $*"
+  fi
+}
+
+installed() {
+  [ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]
+}
+
+install_missing() {
+  local missing=() pkg
+  for pkg in "$@"; do
+    installed "$pkg" || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  command -v apt-get >/dev/null 2>&1 || die "missing packages and no apt-get: ${missing[*]}"
+  say "installing ${missing[*]}"
+  if [[ " ${missing[*]} " == *:i386* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    as_root dpkg --add-architecture i386 || die "could not add the i386 architecture"
+  fi
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q || die "apt-get update failed"
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+    "${missing[@]}" || die "apt-get install failed"
+}
+
+# --- build trees --------------------------------------------------------------
+
+# configure TREE: create or refresh build/TREE.
+configure() {
+  local tree=$1 args=()
+  case $tree in
+    host) ;;
+    host-asan) args+=(-DKESTOVAR_SANITIZE=ON) ;;
+    win32) args+=(-DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw-i686.cmake") ;;
+  esac
+  if [ ! -f "$build/$tree/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$build/$tree" "${args[@]}"
+    return
+  fi
+  # Configure again each time: folders added since are taken in.
+  local out
+  out=$(cmake -S "$root" -B "$build/$tree" 2>&1) || { printf '%s\n' "$out"; return 1; }
+}
+
+# compile TREE [TARGET...]
+compile() {
+  local tree=$1
+  shift
+  local targets=()
+  [ $# -gt 0 ] && targets=(--target "$@")
+  configure "$tree" && cmake --build "$build/$tree" --parallel "$jobs" "${targets[@]}"
+}
+
+# --- virtual screen and Wine --------------------------------------------------
+
+xvfb_pid=
+child_pid=
+wine_used=
+
+free_display() {
+  local n
+  for ((n = 90; n < 200; n++)); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+      echo "$n"
+      return 0
+    fi
+  done
+  return 1
+}
+
+start_xvfb() {
+  local attempt n i
+  for attempt in 1 2 3 4 5; do
+    n=$(free_display) || die "no free X display number"
+    Xvfb ":$n" -screen 0 "${screen_size}x24" -nolisten tcp -noreset >"$build/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for ((i = 0; i < 100; i++)); do
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
+        export DISPLAY=":$n"
+        say "virtual screen on DISPLAY=$DISPLAY ($screen_size)"
+        return 0
+      fi
+      sleep 0.1
+    done
+    # Lost the display number to another server, or it did not come up.
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+    xvfb_pid=
+  done
+  die "could not start Xvfb (see $build/xvfb.log)"
+}
+
+stop_xvfb() {
+  [ -n "$xvfb_pid" ] || return 0
+  kill "$xvfb_pid" 2>/dev/null
+  wait "$xvfb_pid" 2>/dev/null
+  xvfb_pid=
+}
+
+# Create the prefix up front, so its first-time set-up is not counted against
+# a test's time limit. On our own virtual screen the programs run in a Wine
+# desktop filling it; on the user's display they are ordinary windows.
+prepare_wine() {
+  wine_used=1
+  kv_wine_env "$wineprefix"
+  if [ ! -e "$wineprefix/.kestovar-prefix-ready" ]; then
+    say "creating the Wine prefix $wineprefix"
+    local t0=$SECONDS
+    kv_wine_prefix_ready || die "could not create the Wine prefix"
+    say "Wine prefix ready in $((SECONDS - t0)) s"
+  fi
+  local desktop=
+  [ -n "$xvfb_pid" ] && desktop=$screen_size
+  kv_wine_desktop "$desktop" || die "could not set up the Wine desktop"
+}
+
+cleanup() {
+  local rc=$?
+  trap - EXIT INT TERM
+  if [ -n "$child_pid" ]; then
+    kill "$child_pid" 2>/dev/null
+  fi
+  if [ -n "$wine_used" ]; then
+    kv_wine_env "$wineprefix"
+    kv_wine_stop
+  fi
+  if [ -n "$child_pid" ]; then
+    wait "$child_pid" 2>/dev/null
+  fi
+  stop_xvfb
+  exit "$rc"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# --- commands -----------------------------------------------------------------
+
+passed=0
+failed=0
+skipped=0
+problems=()
+
+# run_ctest TREE: run the tree's tests and add their counts to the totals.
+run_ctest() {
+  local tree=$1 log=$build/$1/ctest.log rc summary not_run
+  say "tests in build/$tree"
+  # ctest handles Ctrl-C itself and exits normally, which would keep this
+  # script going; waiting on it in the background lets the signal stop us.
+  (cd "$build/$tree" && exec ctest --output-on-failure --parallel "$jobs" --output-log "$log") &
+  child_pid=$!
+  wait "$child_pid"
+  rc=$?
+  child_pid=
+  summary=$(grep -E '[0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1)
+  # ctest counts skipped and disabled tests as passed; they are listed apart.
+  not_run=$(sed -n '/^The following tests did not run:/,/^[^[:space:]]/p' "$log" |
+    grep -c -E '^[[:space:]]+[0-9]+ - .*\((Skipped|Disabled)\)$')
+  if [[ $summary =~ ([0-9]+)\ tests?\ failed\ out\ of\ ([0-9]+) ]]; then
+    failed=$((failed + BASH_REMATCH[1]))
+    passed=$((passed + BASH_REMATCH[2] - BASH_REMATCH[1] - not_run))
+    skipped=$((skipped + not_run))
+    if [ "$rc" -ne 0 ] && [ "${BASH_REMATCH[1]}" -eq 0 ]; then
+      problems+=("ctest failed in $tree")
+    fi
+  elif [ "$rc" -ne 0 ]; then
+    problems+=("ctest failed in $tree")
+  fi
+}
+
+cmd_test() {
+  install_missing "${build_packages[@]}" "${win32_packages[@]}" "${wine_packages[@]}" \
+    "${screen_packages[@]}"
+  mkdir -p "$build"
+  local tree built=()
+  for tree in host host-asan win32; do
+    say "building build/$tree"
+    if compile "$tree"; then
+      built+=("$tree")
+    else
+      problems+=("build failed in $tree")
+    fi
+  done
+  start_xvfb
+  for tree in "${built[@]}"; do
+    [ "$tree" = win32 ] && prepare_wine
+    run_ctest "$tree"
+  done
+  local line="$passed passed, $failed failed" problem
+  [ "$skipped" -gt 0 ] && line+=", $skipped skipped"
+  for problem in "${problems[@]}"; do
+    line+=", $problem"
+  done
+  say "$line"
+  [ "$failed" -eq 0 ] && [ ${#problems[@]} -eq 0 ]
+}
+
+cmd_build() {
+  install_missing "${build_packages[@]}" "${win32_packages[@]}"
+  mkdir -p "$build"
+  local tree
+  for tree in host host-asan win32; do
+    compile "$tree" || die "build failed in $tree"
+  done
+}
+
+cmd_run() {
+  install_missing "${build_packages[@]}" "${win32_packages[@]}" "${wine_packages[@]}" \
+    "${screen_packages[@]}"
+  mkdir -p "$build"
+  configure win32 || die "configure failed"
+  local list=$build/win32/kestovar-program.txt
+  if [ ! -f "$list" ]; then
+    die "the program is not built yet: there is no Kestovar target in this tree"
+  fi
+  compile win32 Kestovar || die "build failed"
+  local exe
+  exe=$(head -n 1 "$list")
+  [ -f "$exe" ] || die "build produced no $exe"
+
+  local headless=
+  if [ -z "${DISPLAY:-}" ]; then
+    headless=1
+    start_xvfb
+  fi
+  prepare_wine
+  if [ -z "$headless" ]; then
+    say "starting $exe on DISPLAY=$DISPLAY"
+    # In the background, so a signal to this script ends the program at once.
+    "$root/tests/wine/wine-run.sh" --prefix="$wineprefix" "$exe" "$@" &
+    child_pid=$!
+    wait "$child_pid"
+    local rc=$?
+    child_pid=
+    return "$rc"
+  fi
+
+  say "starting $exe on the virtual screen"
+  "$root/tests/wine/wine-run.sh" --prefix="$wineprefix" "$exe" "$@" &
+  child_pid=$!
+  sleep "$shot_delay"
+  if ! kill -0 "$child_pid" 2>/dev/null; then
+    wait "$child_pid"
+    local rc=$?
+    child_pid=
+    die "the program ended within ${shot_delay} s (exit code $rc)"
+  fi
+  local shot=$build/screenshot.png
+  xwd -root -silent | convert xwd:- "png:$shot" || die "screenshot failed"
+  say "screenshot: $shot"
+}
+
+cmd_bench() {
+  install_missing "${build_packages[@]}"
+  mkdir -p "$build"
+  compile host || die "build failed"
+  local exe=$build/host/bench/kestovar_bench
+  [ -x "$exe" ] || die "no benchmarks built yet ($exe)"
+  "$exe" "$@"
+}
+
+usage() {
+  sed -n '2,13p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
+}
+
+command=${1:-}
+[ $# -gt 0 ] && shift
+case $command in
+  test) cmd_test ;;
+  run) cmd_run "$@" ;;
+  bench) cmd_bench "$@" ;;
+  build) cmd_build ;;
+  -h | --help | help) usage ;;
+  *) usage >&2; exit 2 ;;
+esac
