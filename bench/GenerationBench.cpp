@@ -97,5 +97,3 @@ BENCHMARK(BM_NextGenerationByDensity)->ArgName("percent")->Arg(0)->Arg(10)->Arg(
     benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

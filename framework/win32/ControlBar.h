@@ -1,0 +1,69 @@
+#pragma once
+
+#include "framework/win32/FrameworkIds.h"
+#include "framework/win32/Wnd.h"
+
+class CFrameWnd;
+
+// A bar along an edge of a frame (tool bar, status bar). The CBRS_ styles live
+// in m_dwStyle, not in the window style. The frame lays the visible bars out
+// around its client and asks them to update their items when the loop is idle.
+//
+// The bar keeps a non-client margin around the system control that it wraps:
+// etched border lines on the sides its CBRS_BORDER_ bits name, the borders
+// given at creation, and the gripper of a bar with CBRS_GRIPPER.
+class CControlBar : public CWnd
+{
+    DECLARE_DYNAMIC(CControlBar)
+public:
+    ~CControlBar() override;
+
+    DWORD GetBarStyle() const { return m_dwStyle; }
+    virtual void SetBarStyle(DWORD dwStyle);
+    // Sides on which the bar may be docked (CBRS_ALIGN_ bits).
+    void EnableDocking(DWORD dwDockStyle) { m_dwDockStyle = dwDockStyle & CBRS_ALIGN_ANY; }
+    DWORD GetDockingStyle() const { return m_dwDockStyle; }
+    BOOL IsFloating() const { return (m_dwStyle & CBRS_FLOATING) != 0; }
+    BOOL IsHorizontal() const { return (m_dwStyle & CBRS_ORIENT_HORZ) != 0 || IsFloating(); }
+    BOOL IsVisible() const;
+    CFrameWnd* GetDockingFrame() const { return m_pDockSite; }
+
+    // The size the bar needs: along a horizontal edge when bHorz, stretched
+    // over the frame's length when bStretch.
+    virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) = 0;
+    // Asks pTarget's handlers for the states of the bar's items.
+    virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) = 0;
+
+    // Places the bar in the strip of rcFree along its edge and takes that strip out of rcFree.
+    virtual void LayoutIn(CRect& rcFree, HDWP& hdwp);
+
+    // Extra space inside the bar's edges, in pixels (the borders given at creation).
+    void SetBorders(const RECT& rcBorders);
+    CRect GetBorders() const { return m_rcBorders; }
+    // Width of the non-client margin on each side for the given orientation:
+    // border lines, borders, gripper.
+    virtual CRect CalcInsets(BOOL bHorz) const;
+
+    CFrameWnd* m_pDockSite = nullptr;  // the frame that lays the bar out
+
+protected:
+    // Takes the CBRS_ bits out of dwStyle into m_dwStyle; the rest is the window style.
+    DWORD SplitStyle(DWORD dwStyle);
+    // After creation: a bar made in a frame joins that frame's bars.
+    void AttachToFrame();
+    // Called when the CBRS_ALIGN_ bits change the orientation of a created bar.
+    virtual void OnOrientationChanged();
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void DrawNonClient(HDC hdc, const CRect& rcWindow) const;
+    void DrawGripper(HDC hdc, const CRect& rcGripper, BOOL bHorz) const;
+
+    DWORD m_dwStyle = 0;
+    DWORD m_dwDockStyle = 0;
+    CRect m_rcBorders;
+};
+
+// Pixels of the etched line that marks a bar's border side.
+constexpr int AFX_CX_BAR_BORDER = 2;
+// Room of the gripper along the bar's length.
+constexpr int AFX_CX_GRIPPER_AREA = 10;

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "framework/core/String.h"
+#include "framework/win32/Rect.h"
+
+class CWnd;
+
+// A device context. m_hDC is where output goes; m_hAttribDC is asked for
+// attributes (the same context except in print preview).
+class CDC
+{
+public:
+    CDC() = default;
+    virtual ~CDC();
+    CDC(const CDC&) = delete;
+    CDC& operator=(const CDC&) = delete;
+
+    HDC m_hDC = nullptr;
+    HDC m_hAttribDC = nullptr;
+
+    void Attach(HDC hDC);
+    HDC Detach();
+    HDC GetSafeHdc() const { return m_hDC; }
+    BOOL IsPrinting() const { return m_bPrinting; }
+    void SetPrinting(BOOL bPrinting) { m_bPrinting = bPrinting; }
+
+    void FillSolidRect(const RECT& rc, COLORREF clr);
+    void FillSolidRect(int x, int y, int cx, int cy, COLORREF clr);
+    HGDIOBJ SelectObject(HGDIOBJ hObject);
+    CSize GetTextExtent(LPCTSTR pszText, int nCount) const;
+    int SetMapMode(int nMapMode);
+    CPoint SetViewportOrg(int x, int y);
+    CPoint GetViewportOrg() const;
+    COLORREF SetBkColor(COLORREF clr);
+    COLORREF SetTextColor(COLORREF clr);
+    int SetBkMode(int nMode);
+    BOOL TextOut(int x, int y, LPCTSTR pszText, int nCount);
+    int DrawText(LPCTSTR pszText, int nCount, LPRECT lpRect, UINT nFormat);
+    int GetDeviceCaps(int nIndex) const;
+    int SaveDC();
+    BOOL RestoreDC(int nSavedDC);
+
+protected:
+    BOOL m_bPrinting = FALSE;
+    bool m_bOwned = false;  // this object releases or deletes the context
+};
+
+// The context of a window's paint, between BeginPaint and EndPaint.
+class CPaintDC : public CDC
+{
+public:
+    explicit CPaintDC(CWnd* pWnd);
+    ~CPaintDC() override;
+    PAINTSTRUCT m_ps = {};
+
+private:
+    HWND m_hWnd;
+};
+
+// The client area of a window, or of the screen when pWnd is null.
+class CClientDC : public CDC
+{
+public:
+    explicit CClientDC(CWnd* pWnd);
+    ~CClientDC() override;
+
+private:
+    HWND m_hWnd;
+};

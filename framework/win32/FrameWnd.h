@@ -1,0 +1,114 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/core/String.h"
+#include "framework/win32/FrameworkIds.h"
+#include "framework/win32/Wnd.h"
+
+class CControlBar;
+class CDocTemplate;
+class CDocument;
+class CView;
+
+// A top-level frame: menu, accelerators, title, control bars around the
+// client, the active view, the message line, and the routing of commands
+// (active view, its document, the frame, the application).
+class CFrameWnd : public CWnd
+{
+    DECLARE_DYNCREATE(CFrameWnd)
+public:
+    CFrameWnd() = default;
+    ~CFrameWnd() override;
+
+    // Creates the frame from resource nIDResource: title (first field of the
+    // string), menu, accelerators and icon.
+    virtual BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                           CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr);
+    BOOL PreCreateWindow(CREATESTRUCTW& cs) override;
+    // Makes the client window; by default one view of the context's class.
+    virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
+    CWnd* CreateView(CCreateContext* pContext, UINT nID = AFX_IDW_PANE_FIRST);
+
+    // Views and documents.
+    CView* GetActiveView() const { return m_pViewActive; }
+    void SetActiveView(CView* pViewNew, BOOL bNotify = TRUE);
+    virtual CDocument* GetActiveDocument();
+    // Sends every view of the frame its initial update, renews the title, shows the frame.
+    void InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible);
+    virtual void ActivateFrame(int nCmdShow = -1);
+    virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
+    const CString& GetTitle() const { return m_strTitle; }
+    void SetTitle(LPCTSTR pszTitle) { m_strTitle = pszTitle; }
+
+    // Control bars.
+    void EnableDocking(DWORD dwDockStyle);
+    void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr);
+    void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
+    CControlBar* GetControlBar(UINT nID) const;
+    void AddControlBar(CControlBar* pBar);
+    void RemoveControlBar(CControlBar* pBar);
+    const std::vector<CControlBar*>& GetControlBars() const { return m_bars; }
+    DWORD GetDockSites() const { return m_dwDockSites; }
+    virtual void RecalcLayout(BOOL bNotify = TRUE);
+    // The client area left for the panes after the bars took theirs.
+    CRect GetPaneRect() const { return m_rcPane; }
+
+    // The message line (pane 0 of the status bar).
+    void SetMessageText(LPCTSTR pszText);
+    void SetMessageText(UINT nID);
+    // The prompt of command nID, up to its first "\n" (empty when it has none).
+    static CString GetPromptText(UINT nID);
+    // The tool-tip part of command nID's prompt; false when it has none.
+    static bool GetTipText(UINT nID, CString& rTip);
+
+    // Help commands.
+    void OnHelpFinder();
+    void OnHelp();
+    void OnContextHelp();
+
+    // Updates the bars' items when the message loop falls idle.
+    void OnIdleUpdateCmdUI();
+
+    BOOL OnCmdMsg(UINT nID, UINT nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Carries out the frame's accelerator for a key message; TRUE when one matched.
+    BOOL TranslateAccelerators(const MSG* pMsg);
+    // Whether a command from a menu or key may run now: its update handler does not disable it.
+    BOOL IsCommandEnabled(UINT nID);
+
+    HMENU m_hMenuDefault = nullptr;
+    HACCEL m_hAccelTable = nullptr;
+    UINT m_nIDResource = 0;
+    CDocTemplate* m_pDocTemplate = nullptr;  // the template that made the frame, told when it goes
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpcs);
+    void OnDestroy();
+    void OnClose();
+    void OnSize(UINT nType, int cx, int cy);
+    BOOL OnEraseBkgnd(CDC* pDC);
+    void OnSetFocus(HWND hOld);
+    void OnInitMenuPopup(HMENU hMenu, UINT nIndex, BOOL bSysMenu);
+    void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hMenu);
+    void OnActivate(UINT nState, HWND hOther, BOOL bMinimized);
+    LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPopMessageString(WPARAM wParam, LPARAM lParam);
+    LRESULT OnIdleUpdateCmdUIMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRecalcParent(WPARAM wParam, LPARAM lParam);
+    void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
+    void OnViewBar(UINT nID);
+    void PostNcDestroy() override;
+
+    CString m_strTitle;
+    CView* m_pViewActive = nullptr;
+    std::vector<CControlBar*> m_bars;
+    DWORD m_dwDockSites = 0;
+    CRect m_rcPane;
+    UINT m_nIDTracking = 0;      // command whose prompt the message line shows, 0 for none
+    bool m_bInRecalcLayout = false;
+    HICON m_hIcon = nullptr;
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,199 @@
+#pragma once
+
+// The framework's standard command, window and string identifiers. Each is
+// guarded, so the program's resource header may name the same numbers.
+
+
+#ifndef ID_SEPARATOR
+#define ID_SEPARATOR 0
+#endif
+
+// Strings.
+#ifndef AFX_IDS_APP_TITLE
+#define AFX_IDS_APP_TITLE 57344
+#endif
+#ifndef AFX_IDS_IDLEMESSAGE
+#define AFX_IDS_IDLEMESSAGE 57345
+#endif
+#ifndef AFX_IDS_HELPMODEMESSAGE
+#define AFX_IDS_HELPMODEMESSAGE 57346
+#endif
+#ifndef AFX_IDS_SCFIRST
+#define AFX_IDS_SCFIRST 61184
+#endif
+#ifndef AFX_IDS_SCCLOSE
+#define AFX_IDS_SCCLOSE 61190
+#endif
+#ifndef AFX_IDS_PREVIEW_CLOSE
+#define AFX_IDS_PREVIEW_CLOSE 61445
+#endif
+
+// Commands.
+#ifndef ID_FILE_NEW
+#define ID_FILE_NEW 57600
+#endif
+#ifndef ID_FILE_OPEN
+#define ID_FILE_OPEN 57601
+#endif
+#ifndef ID_FILE_CLOSE
+#define ID_FILE_CLOSE 57602
+#endif
+#ifndef ID_FILE_SAVE
+#define ID_FILE_SAVE 57603
+#endif
+#ifndef ID_FILE_SAVE_AS
+#define ID_FILE_SAVE_AS 57604
+#endif
+#ifndef ID_FILE_PAGE_SETUP
+#define ID_FILE_PAGE_SETUP 57605
+#endif
+#ifndef ID_FILE_PRINT_SETUP
+#define ID_FILE_PRINT_SETUP 57606
+#endif
+#ifndef ID_FILE_PRINT
+#define ID_FILE_PRINT 57607
+#endif
+#ifndef ID_FILE_PRINT_DIRECT
+#define ID_FILE_PRINT_DIRECT 57608
+#endif
+#ifndef ID_FILE_PRINT_PREVIEW
+#define ID_FILE_PRINT_PREVIEW 57609
+#endif
+#ifndef ID_FILE_MRU_FILE1
+#define ID_FILE_MRU_FILE1 57616
+#endif
+#ifndef ID_FILE_MRU_FILE16
+#define ID_FILE_MRU_FILE16 57631
+#endif
+#ifndef ID_EDIT_COPY
+#define ID_EDIT_COPY 57634
+#endif
+#ifndef ID_EDIT_CUT
+#define ID_EDIT_CUT 57635
+#endif
+#ifndef ID_EDIT_PASTE
+#define ID_EDIT_PASTE 57637
+#endif
+#ifndef ID_EDIT_UNDO
+#define ID_EDIT_UNDO 57643
+#endif
+#ifndef ID_WINDOW_SPLIT
+#define ID_WINDOW_SPLIT 57653
+#endif
+#ifndef ID_APP_ABOUT
+#define ID_APP_ABOUT 57664
+#endif
+#ifndef ID_APP_EXIT
+#define ID_APP_EXIT 57665
+#endif
+#ifndef ID_HELP_INDEX
+#define ID_HELP_INDEX 57666
+#endif
+#ifndef ID_HELP_FINDER
+#define ID_HELP_FINDER 57667
+#endif
+#ifndef ID_HELP_USING
+#define ID_HELP_USING 57668
+#endif
+#ifndef ID_CONTEXT_HELP
+#define ID_CONTEXT_HELP 57669
+#endif
+#ifndef ID_HELP
+#define ID_HELP 57670
+#endif
+#ifndef ID_DEFAULT_HELP
+#define ID_DEFAULT_HELP 57671
+#endif
+#ifndef ID_NEXT_PANE
+#define ID_NEXT_PANE 57680
+#endif
+#ifndef ID_PREV_PANE
+#define ID_PREV_PANE 57681
+#endif
+#ifndef ID_INDICATOR_EXT
+#define ID_INDICATOR_EXT 59136
+#endif
+#ifndef ID_INDICATOR_CAPS
+#define ID_INDICATOR_CAPS 59137
+#endif
+#ifndef ID_INDICATOR_NUM
+#define ID_INDICATOR_NUM 59138
+#endif
+#ifndef ID_INDICATOR_SCRL
+#define ID_INDICATOR_SCRL 59139
+#endif
+#ifndef ID_VIEW_TOOLBAR
+#define ID_VIEW_TOOLBAR 59392
+#endif
+#ifndef ID_VIEW_STATUS_BAR
+#define ID_VIEW_STATUS_BAR 59393
+#endif
+
+// Window ids.
+#ifndef AFX_IDW_TOOLBAR
+#define AFX_IDW_TOOLBAR 59392
+#endif
+#ifndef AFX_IDW_STATUS_BAR
+#define AFX_IDW_STATUS_BAR 59393
+#endif
+#ifndef AFX_IDW_PANE_FIRST
+#define AFX_IDW_PANE_FIRST 59648
+#endif
+#ifndef AFX_IDW_PANE_LAST
+#define AFX_IDW_PANE_LAST 59903
+#endif
+#ifndef AFX_IDW_HSCROLL_FIRST
+#define AFX_IDW_HSCROLL_FIRST 59904
+#endif
+#ifndef AFX_IDW_VSCROLL_FIRST
+#define AFX_IDW_VSCROLL_FIRST 59920
+#endif
+#ifndef AFX_IDW_SIZE_BOX
+#define AFX_IDW_SIZE_BOX 59936
+#endif
+#ifndef AFX_IDW_PANE_SAVE
+#define AFX_IDW_PANE_SAVE 59937
+#endif
+#ifndef AFX_IDW_DOCKBAR_TOP
+#define AFX_IDW_DOCKBAR_TOP 59419
+#define AFX_IDW_DOCKBAR_LEFT 59420
+#define AFX_IDW_DOCKBAR_RIGHT 59421
+#define AFX_IDW_DOCKBAR_BOTTOM 59422
+#endif
+
+// Styles of control bars (kept by the bar, not in the window style).
+#define CBRS_ALIGN_LEFT 0x1000u
+#define CBRS_ALIGN_TOP 0x2000u
+#define CBRS_ALIGN_RIGHT 0x4000u
+#define CBRS_ALIGN_BOTTOM 0x8000u
+#define CBRS_ALIGN_ANY 0xF000u
+#define CBRS_BORDER_LEFT 0x0100u
+#define CBRS_BORDER_TOP 0x0200u
+#define CBRS_BORDER_RIGHT 0x0400u
+#define CBRS_BORDER_BOTTOM 0x0800u
+#define CBRS_BORDER_ANY 0x0F00u
+#define CBRS_TOOLTIPS 0x0010u
+#define CBRS_FLYBY 0x0020u
+#define CBRS_FLOAT_MULTI 0x0040u
+#define CBRS_BORDER_3D 0x0080u
+#define CBRS_HIDE_INPLACE 0x0008u
+#define CBRS_SIZE_DYNAMIC 0x0004u
+#define CBRS_SIZE_FIXED 0x0002u
+#define CBRS_FLOATING 0x0001u
+#define CBRS_GRIPPER 0x00400000u
+#define CBRS_ORIENT_HORZ (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM)
+#define CBRS_ORIENT_VERT (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT)
+#define CBRS_ALL 0x0040FFFFu
+#define CBRS_NOALIGN 0x00000000u
+#define CBRS_LEFT (CBRS_ALIGN_LEFT | CBRS_BORDER_RIGHT)
+#define CBRS_TOP (CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM)
+#define CBRS_RIGHT (CBRS_ALIGN_RIGHT | CBRS_BORDER_LEFT)
+#define CBRS_BOTTOM (CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP)
+
+// Styles of frames, kept in the low word of the frame's window style.
+#define FWS_ADDTOTITLE 0x00008000u
+#define FWS_PREFIXTITLE 0x00004000u
+#define FWS_SNAPTOBARS 0x00002000u
+
+// Style of a splitter that the user can split.
+#define SPLS_DYNAMIC_SPLIT 0x0001u

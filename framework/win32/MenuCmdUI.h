@@ -1,0 +1,18 @@
+#pragma once
+
+#include "framework/core/CmdUI.h"
+#include "framework/core/Types.h"
+
+// The state of one item of a menu that is about to open.
+class CMenuCmdUI : public CCmdUI
+{
+public:
+    CMenuCmdUI(HMENU hMenu, UINT nIndex);
+
+    void Enable(BOOL bOn = TRUE) override;
+    void SetCheck(int nCheck = 1) override;
+    void SetText(LPCTSTR pszText) override;
+
+private:
+    HMENU m_hMenu;
+};

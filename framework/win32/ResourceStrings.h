@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes CString::LoadString read the string table of the resource module.
+void AfxInstallResourceStringLoader();

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/core/String.h"
+#include "framework/win32/ControlBar.h"
+
+// Pane styles of a status bar.
+#define SBPS_NORMAL 0x0000u
+#define SBPS_NOBORDERS 0x0100u  // SBT_NOBORDERS
+#define SBPS_POPOUT 0x0200u     // SBT_POPOUT
+#define SBPS_OWNERDRAW 0x1000u  // SBT_OWNERDRAW
+#define SBPS_DISABLED 0x04000000u
+#define SBPS_STRETCH 0x08000000u  // the pane takes what the others leave
+
+// A status bar over the system's status control. SetIndicators makes one pane
+// per id: a non-zero id's string is the pane's first text and its width is
+// that text's width in the bar's font; pane 0 (ID_SEPARATOR) is the message
+// line, stretching and without border. CAP, NUM and SCRL panes show their text
+// only while their key's lock is on.
+class CStatusBar : public CControlBar
+{
+    DECLARE_DYNAMIC(CStatusBar)
+public:
+    CStatusBar() = default;
+    ~CStatusBar() override;
+
+    BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM,
+                UINT nID = AFX_IDW_STATUS_BAR);
+    // FALSE when a non-zero id has no string.
+    BOOL SetIndicators(const UINT* lpIDArray, int nIDCount);
+
+    int GetCount() const { return static_cast<int>(m_panes.size()); }
+    UINT GetItemID(int nIndex) const;
+    int CommandToIndex(UINT nID) const;
+    void GetPaneInfo(int nIndex, UINT& nID, UINT& nStyle, int& cxWidth) const;
+    // The bar lays its panes out again only when the width changed.
+    void SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth);
+    CString GetPaneText(int nIndex) const;
+    // The pane is repainted only when the text changed.
+    BOOL SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL bUpdate = TRUE);
+    void GetItemRect(int nIndex, LPRECT lpRect) const;
+
+    CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    struct Pane
+    {
+        UINT nID;
+        UINT nStyle;
+        int cxText;  // width of the text area, pixels
+        CString text;
+    };
+    std::vector<Pane> m_panes;
+};

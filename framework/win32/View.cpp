@@ -1,0 +1,203 @@
+#include "framework/win32/View.h"
+
+#include "framework/core/CmdUI.h"
+#include "framework/core/Document.h"
+#include "framework/win32/DC.h"
+#include "framework/win32/FrameWnd.h"
+#include "framework/win32/FrameworkIds.h"
+#include "framework/win32/FrameworkMessages.h"
+#include "framework/win32/SplitterWnd.h"
+
+IMPLEMENT_DYNAMIC(CView, CWnd)
+
+BEGIN_MESSAGE_MAP(CView, CWnd)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_PAINT()
+ON_WM_SETFOCUS()
+ON_MESSAGE(WM_MOUSEACTIVATE, OnMouseActivate)
+ON_MESSAGE(WM_KV_INITIALUPDATE, OnInitialUpdateMessage)
+ON_COMMAND(ID_WINDOW_SPLIT, OnSplitCmd)
+ON_UPDATE_COMMAND_UI(ID_WINDOW_SPLIT, OnUpdateSplitCmd)
+ON_COMMAND_RANGE(ID_NEXT_PANE, ID_PREV_PANE, OnNextPaneCmd)
+ON_UPDATE_COMMAND_UI_RANGE(ID_NEXT_PANE, ID_PREV_PANE, OnUpdateNextPaneMenu)
+END_MESSAGE_MAP()
+
+CView::~CView()
+{
+    if (m_pDocument != nullptr)
+        m_pDocument->RemoveView(this);
+}
+
+BOOL CView::PreCreateWindow(CREATESTRUCTW& cs)
+{
+    if (cs.lpszClass == nullptr)
+        cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorW(nullptr, IDC_ARROW));
+    if (cs.style & WS_BORDER)
+    {
+        cs.dwExStyle |= WS_EX_CLIENTEDGE;
+        cs.style &= ~WS_BORDER;
+    }
+    return TRUE;
+}
+
+BOOL CView::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                   UINT nID, CCreateContext* pContext)
+{
+    return CWnd::CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, rect, pParentWnd, nID, pContext);
+}
+
+int CView::OnCreate(LPCREATESTRUCT lpcs)
+{
+    auto* pContext = static_cast<CCreateContext*>(lpcs->lpCreateParams);
+    if (pContext != nullptr && pContext->m_pCurrentDoc != nullptr)
+    {
+        m_pDocument = pContext->m_pCurrentDoc;
+        m_pDocument->AddView(this);
+    }
+    return 0;
+}
+
+void CView::OnDestroy()
+{
+    CFrameWnd* pFrame = GetParentFrame();
+    if (pFrame != nullptr && pFrame->GetActiveView() == this)
+        pFrame->SetActiveView(nullptr, FALSE);
+}
+
+void CView::PostNcDestroy()
+{
+    delete this;
+}
+
+void CView::OnPaint()
+{
+    CPaintDC dc(this);
+    OnPrepareDC(&dc);
+    OnDraw(&dc);
+}
+
+void CView::OnPrepareDC(CDC*, CPrintInfo*)
+{
+}
+
+void CView::OnInitialUpdate()
+{
+    OnUpdate(nullptr, 0, nullptr);
+}
+
+void CView::OnUpdate(CView*, LPARAM, CObject*)
+{
+    Invalidate(TRUE);
+}
+
+LRESULT CView::OnInitialUpdateMessage(WPARAM, LPARAM)
+{
+    OnInitialUpdate();
+    return 0;
+}
+
+void CView::OnActivateView(BOOL bActivate, CView* pActivateView, CView*)
+{
+    if (bActivate && pActivateView == this && ::GetFocus() != m_hWnd)
+        ::SetFocus(m_hWnd);
+}
+
+void CView::OnSetFocus(HWND)
+{
+    CFrameWnd* pFrame = GetParentFrame();
+    if (pFrame != nullptr && pFrame->GetActiveView() != this)
+        pFrame->SetActiveView(this, FALSE);
+}
+
+LRESULT CView::OnMouseActivate(WPARAM, LPARAM)
+{
+    const LRESULT result = Default();
+    if (result == MA_NOACTIVATE || result == MA_NOACTIVATEANDEAT)
+        return result;
+    CFrameWnd* pFrame = GetParentFrame();
+    if (pFrame != nullptr)
+        pFrame->SetActiveView(this);
+    return result;
+}
+
+BOOL CView::OnCmdMsg(UINT nID, UINT nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    return m_pDocument != nullptr && m_pDocument->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+CSplitterWnd* CView::GetParentSplitter(const CWnd* pWnd, BOOL bAnyState)
+{
+    if (pWnd == nullptr || pWnd->m_hWnd == nullptr)
+        return nullptr;
+    CWnd* pParent = pWnd->GetParent();
+    if (pParent == nullptr || !pParent->IsKindOf(RUNTIME_CLASS(CSplitterWnd)))
+        return nullptr;
+    if (!bAnyState && ::IsIconic(::GetAncestor(pParent->m_hWnd, GA_ROOT)))
+        return nullptr;
+    return static_cast<CSplitterWnd*>(pParent);
+}
+
+HWND CView::GetScrollBarCtrl(int nBar) const
+{
+    CSplitterWnd* pSplitter = GetParentSplitter(this, TRUE);
+    return pSplitter != nullptr ? pSplitter->GetScrollBarFor(this, nBar) : nullptr;
+}
+
+void CView::OnSplitCmd()
+{
+    if (CSplitterWnd* pSplitter = GetParentSplitter(this, FALSE))
+        pSplitter->DoKeyboardSplit();
+}
+
+void CView::OnUpdateSplitCmd(CCmdUI* pCmdUI)
+{
+    CSplitterWnd* pSplitter = GetParentSplitter(this, FALSE);
+    pCmdUI->Enable(pSplitter != nullptr && (pSplitter->GetRowCount() < pSplitter->GetMaxRowCount() ||
+                                            pSplitter->GetColumnCount() < pSplitter->GetMaxColumnCount()));
+}
+
+void CView::OnNextPaneCmd(UINT nID)
+{
+    if (CSplitterWnd* pSplitter = GetParentSplitter(this, FALSE))
+        pSplitter->ActivateNext(nID == ID_PREV_PANE);
+}
+
+void CView::OnUpdateNextPaneMenu(CCmdUI* pCmdUI)
+{
+    CSplitterWnd* pSplitter = GetParentSplitter(this, FALSE);
+    pCmdUI->Enable(pSplitter != nullptr && pSplitter->CanActivateNext(pCmdUI->m_nID == ID_PREV_PANE));
+}
+
+BOOL CView::OnPreparePrinting(CPrintInfo*)
+{
+    return FALSE;
+}
+
+BOOL CView::DoPreparePrinting(CPrintInfo*)
+{
+    return FALSE;
+}
+
+void CView::OnBeginPrinting(CDC*, CPrintInfo*)
+{
+}
+
+void CView::OnPrint(CDC* pDC, CPrintInfo*)
+{
+    OnDraw(pDC);
+}
+
+void CView::OnEndPrinting(CDC*, CPrintInfo*)
+{
+}
+
+void CView::OnFilePrint()
+{
+}
+
+void CView::OnFilePrintPreview()
+{
+}

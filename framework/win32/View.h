@@ -1,0 +1,64 @@
+#pragma once
+
+#include "framework/win32/Wnd.h"
+
+class CDC;
+class CDocument;
+class CPrintInfo;
+class CSplitterWnd;
+
+// A window that shows a document. Commands reach the view first, then its
+// document. Painting prepares the context (OnPrepareDC) and calls OnDraw.
+class CView : public CWnd
+{
+    DECLARE_DYNAMIC(CView)
+public:
+    CView() = default;
+    ~CView() override;
+
+    CDocument* GetDocument() const { return m_pDocument; }
+
+    virtual void OnInitialUpdate();
+    // By default the whole view is repainted, with erasing.
+    virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
+    virtual void OnDraw(CDC* pDC) = 0;
+    virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
+    virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
+
+    // Printing, as the framework runs it.
+    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
+    BOOL DoPreparePrinting(CPrintInfo* pInfo);
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    void OnFilePrint();
+    void OnFilePrintPreview();
+
+    BOOL PreCreateWindow(CREATESTRUCTW& cs) override;
+    BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                UINT nID, CCreateContext* pContext = nullptr) override;
+    BOOL OnCmdMsg(UINT nID, UINT nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
+    // The splitter that holds the window as a pane, or null.
+    static CSplitterWnd* GetParentSplitter(const CWnd* pWnd, BOOL bAnyState);
+    // The scroll bar the view uses for nBar (SB_HORZ, SB_VERT): a shared bar of
+    // its splitter, or null when it uses its own.
+    virtual HWND GetScrollBarCtrl(int nBar) const;
+
+    CDocument* m_pDocument = nullptr;
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpcs);
+    void OnDestroy();
+    void OnPaint();
+    LRESULT OnMouseActivate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnInitialUpdateMessage(WPARAM wParam, LPARAM lParam);
+    void OnSetFocus(HWND hOld);
+    void OnSplitCmd();
+    void OnUpdateSplitCmd(CCmdUI* pCmdUI);
+    void OnNextPaneCmd(UINT nID);
+    void OnUpdateNextPaneMenu(CCmdUI* pCmdUI);
+    void PostNcDestroy() override;
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,351 @@
+#include "framework/win32/WinApp.h"
+
+#include <commdlg.h>
+
+#include "framework/core/CommandLineInfo.h"
+#include "framework/core/DocTemplate.h"
+#include "framework/core/Document.h"
+#include "framework/win32/FrameWnd.h"
+#include "framework/win32/FrameworkIds.h"
+#include "framework/win32/FrameworkMessages.h"
+#include "framework/win32/ResourceStrings.h"
+
+IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
+
+BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
+ON_COMMAND(ID_APP_EXIT, OnAppExit)
+END_MESSAGE_MAP()
+
+namespace {
+
+CWinApp* g_pApp = nullptr;
+
+CFrameWnd* AsFrame(CObject* pObject)
+{
+    return pObject != nullptr && pObject->IsKindOf(RUNTIME_CLASS(CFrameWnd)) ? static_cast<CFrameWnd*>(pObject)
+                                                                             : nullptr;
+}
+
+}  // namespace
+
+CWinApp* AfxGetApp()
+{
+    return g_pApp;
+}
+
+CWnd* AfxGetMainWnd()
+{
+    return g_pApp != nullptr ? g_pApp->m_pMainWnd : nullptr;
+}
+
+CWinApp::CWinApp(LPCTSTR lpszAppName)
+{
+    if (lpszAppName != nullptr)
+    {
+        m_strAppName = lpszAppName;
+        m_pszAppName = m_strAppName.GetString();
+    }
+    g_pApp = this;
+}
+
+CWinApp::~CWinApp()
+{
+    if (g_pApp == this)
+        g_pApp = nullptr;
+    if (AfxGetAppServices() == this)
+        AfxSetAppServices(nullptr);
+}
+
+void CWinApp::InitAppName()
+{
+    if (m_pszAppName == nullptr)
+    {
+        m_strAppName.LoadString(AFX_IDS_APP_TITLE);
+        m_pszAppName = m_strAppName.GetString();
+    }
+    if (m_hInstance == nullptr)
+        m_hInstance = ::GetModuleHandleW(nullptr);
+}
+
+BOOL CWinApp::InitInstance()
+{
+    return TRUE;
+}
+
+int CWinApp::ExitInstance()
+{
+    return 0;
+}
+
+BOOL CWinApp::IsIdleMessage(const MSG* pMsg)
+{
+    static POINT lastPos = {-1, -1};
+    static UINT lastMessage = 0;
+    // Mouse moves to the same place again (as after every paint under some systems) are not activity.
+    if (pMsg->message == WM_MOUSEMOVE || pMsg->message == WM_NCMOUSEMOVE)
+    {
+        const bool same = lastMessage == pMsg->message && lastPos.x == pMsg->pt.x && lastPos.y == pMsg->pt.y;
+        lastPos = pMsg->pt;
+        lastMessage = pMsg->message;
+        return !same;
+    }
+    // Paints and the caret's blink do not count.
+    return pMsg->message != WM_PAINT && pMsg->message != 0x0118;
+}
+
+BOOL CWinApp::PreTranslateMessage(MSG* pMsg)
+{
+    for (HWND h = pMsg->hwnd; h != nullptr; h = ::GetParent(h))
+    {
+        CWnd* pWnd = CWnd::FromHandle(h);
+        if (pWnd != nullptr && pWnd->PreTranslateMessage(pMsg))
+            return TRUE;
+        if (m_pMainWnd != nullptr && h == m_pMainWnd->m_hWnd)
+            break;
+    }
+    return FALSE;
+}
+
+BOOL CWinApp::PumpMessage()
+{
+    MSG msg;
+    if (!::GetMessageW(&msg, nullptr, 0, 0))
+        return FALSE;
+    if (!PreTranslateMessage(&msg))
+    {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    }
+    if (IsIdleMessage(&msg))
+        m_bIdlePending = true;
+    return TRUE;
+}
+
+BOOL CWinApp::OnIdle(long lCount)
+{
+    if (lCount == 0)
+    {
+        auto* pFrame = m_pMainWnd != nullptr && m_pMainWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd))
+                           ? static_cast<CFrameWnd*>(m_pMainWnd)
+                           : nullptr;
+        if (pFrame != nullptr && pFrame->m_hWnd != nullptr)
+            pFrame->OnIdleUpdateCmdUI();
+    }
+    return FALSE;
+}
+
+int CWinApp::Run()
+{
+    long lIdleCount = 0;
+    m_bIdlePending = true;
+    MSG msg;
+    for (;;)
+    {
+        while (m_bIdlePending && !::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE))
+        {
+            if (!OnIdle(lIdleCount++))
+                m_bIdlePending = false;
+        }
+        do
+        {
+            if (!PumpMessage())
+                return ExitInstance();
+            if (m_bIdlePending)
+                lIdleCount = 0;
+        } while (::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE));
+    }
+}
+
+void CWinApp::AddDocTemplate(CDocTemplate* pTemplate)
+{
+    pTemplate->SetFrameHost(this);
+    m_docManager.AddDocTemplate(pTemplate);
+}
+
+CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName)
+{
+    return m_docManager.OpenDocumentFile(lpszFileName);
+}
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
+{
+    rCmdInfo.ParseCommandLine(m_lpCmdLine != nullptr ? m_lpCmdLine : L"");
+}
+
+BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
+{
+    switch (rCmdInfo.m_nShellCommand)
+    {
+    case CCommandLineInfo::FileNew:
+    case CCommandLineInfo::FileDDE:
+        // A DDE start gets its world and window at once, so the requests find them.
+        OnFileNew();
+        break;
+    case CCommandLineInfo::FileOpen:
+        OpenDocumentFile(rCmdInfo.m_strFileName);
+        break;
+    case CCommandLineInfo::FilePrint:
+    case CCommandLineInfo::FilePrintTo:
+        m_docManager.OpenDocumentFile(rCmdInfo.m_strFileName, FALSE);
+        return FALSE;
+    case CCommandLineInfo::AppRegister:
+    case CCommandLineInfo::AppUnregister:
+    case CCommandLineInfo::FileNothing:
+        return FALSE;
+    }
+    return m_pMainWnd != nullptr && m_pMainWnd->m_hWnd != nullptr;
+}
+
+void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey)
+{
+    m_strRegistryKey = lpszRegistryKey;
+    m_pszRegistryKey = m_strRegistryKey.GetString();
+    m_pszProfileName = m_pszAppName;
+}
+
+void CWinApp::LoadStdProfileSettings(UINT nMaxMRU)
+{
+    m_nMaxMRU = nMaxMRU;
+}
+
+void CWinApp::OnFileNew()
+{
+    m_docManager.OnFileNew();
+}
+
+void CWinApp::OnFileOpen()
+{
+    if (m_docManager.GetTemplates().empty())
+        return;
+    CDocTemplate* pTemplate = m_docManager.GetTemplates().front();
+    CString filterName, filterExt;
+    pTemplate->GetDocString(filterName, CDocTemplate::filterName);
+    pTemplate->GetDocString(filterExt, CDocTemplate::filterExt);
+    // "Name\0*.ext\0All Files (*.*)\0*.*\0\0"
+    std::wstring filter;
+    if (!filterName.IsEmpty() && !filterExt.IsEmpty())
+    {
+        filter += filterName.GetString();
+        filter += L'\0';
+        filter += L"*";
+        filter += filterExt.GetString();
+        filter += L'\0';
+    }
+    filter += L"All Files (*.*)";
+    filter += L'\0';
+    filter += L"*.*";
+    filter += L'\0';
+    wchar_t file[4096] = L"";
+    OPENFILENAMEW ofn = {};
+    ofn.lStructSize = sizeof(ofn);
+    ofn.hwndOwner = m_pMainWnd != nullptr ? m_pMainWnd->m_hWnd : nullptr;
+    ofn.lpstrFilter = filter.c_str();
+    ofn.nFilterIndex = 1;
+    ofn.lpstrFile = file;
+    ofn.nMaxFile = static_cast<DWORD>(sizeof(file) / sizeof(file[0]));
+    ofn.lpstrTitle = L"Open";
+    ofn.lpstrDefExt = filterExt.IsEmpty() ? nullptr : filterExt.GetString() + (filterExt[0] == '.' ? 1 : 0);
+    ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER;
+    if (::GetOpenFileNameW(&ofn))
+        OpenDocumentFile(file);
+}
+
+void CWinApp::OnFilePrintSetup()
+{
+}
+
+void CWinApp::OnAppExit()
+{
+    if (m_pMainWnd != nullptr && m_pMainWnd->m_hWnd != nullptr)
+        m_pMainWnd->SendMessage(WM_CLOSE);
+}
+
+int CWinApp::ShowMessage(LPCTSTR pszText, UINT nType)
+{
+    HWND hOwner = nullptr;
+    if (m_pMainWnd != nullptr && m_pMainWnd->m_hWnd != nullptr && m_pMainWnd->IsWindowVisible())
+        hOwner = ::GetLastActivePopup(m_pMainWnd->m_hWnd);
+    return ::MessageBoxW(hOwner, pszText, m_pszAppName != nullptr ? m_pszAppName : L"", nType | MB_SETFOREGROUND);
+}
+
+void CWinApp::BeginWaitCursor()
+{
+    if (m_nWaitCursor++ == 0)
+        m_hcurWaitSaved = ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT));
+}
+
+void CWinApp::EndWaitCursor()
+{
+    if (m_nWaitCursor > 0 && --m_nWaitCursor == 0)
+        ::SetCursor(m_hcurWaitSaved);
+}
+
+CObject* CWinApp::CreateFrame(CDocTemplate& docTemplate, CDocument& doc)
+{
+    const CRuntimeClass* pFrameClass = docTemplate.GetFrameClass();
+    CObject* pObject = pFrameClass != nullptr ? pFrameClass->CreateObject() : nullptr;
+    CFrameWnd* pFrame = AsFrame(pObject);
+    if (pFrame == nullptr)
+    {
+        delete pObject;
+        return nullptr;
+    }
+    CCreateContext context;
+    context.m_pNewViewClass = docTemplate.GetViewClass();
+    context.m_pCurrentDoc = &doc;
+    context.m_pCurrentFrame = pFrame;
+    pFrame->m_pDocTemplate = &docTemplate;
+    if (!pFrame->LoadFrame(docTemplate.GetResourceID(), WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, nullptr, &context))
+        return nullptr;  // the frame removed itself with its window
+    if (m_pMainWnd == nullptr)
+        m_pMainWnd = pFrame;
+    return pFrame;
+}
+
+void CWinApp::InitialUpdateFrame(CObject* pFrame, CDocument& doc, BOOL bMakeVisible)
+{
+    if (CFrameWnd* pF = AsFrame(pFrame))
+        pF->InitialUpdateFrame(&doc, bMakeVisible);
+}
+
+void CWinApp::ActivateFrame(CObject* pFrame)
+{
+    if (CFrameWnd* pF = AsFrame(pFrame))
+        pF->ActivateFrame();
+}
+
+void CWinApp::DestroyFrame(CObject* pFrame)
+{
+    if (CFrameWnd* pF = AsFrame(pFrame))
+        pF->DestroyWindow();
+}
+
+void CWinApp::OnTitleChanged(CDocument& doc)
+{
+    CDocTemplate* pTemplate = doc.GetDocTemplate();
+    if (pTemplate != nullptr)
+        if (CFrameWnd* pFrame = AsFrame(pTemplate->GetOpenFrame()))
+            if (pFrame->m_hWnd != nullptr)
+                pFrame->OnUpdateFrameTitle(TRUE);
+}
+
+int AfxWinMain(HINSTANCE hInstance, HINSTANCE, LPWSTR lpCmdLine, int nCmdShow)
+{
+    CWinApp* pApp = AfxGetApp();
+    if (pApp == nullptr)
+        return -1;
+    pApp->m_hInstance = hInstance;
+    pApp->m_lpCmdLine = lpCmdLine;
+    pApp->m_nCmdShow = nCmdShow;
+    AfxSetResourceHandle(hInstance);
+    AfxInstallResourceStringLoader();
+    pApp->InitAppName();
+    AfxSetAppServices(pApp);
+    if (!pApp->InitInstance())
+    {
+        if (pApp->m_pMainWnd != nullptr && pApp->m_pMainWnd->m_hWnd != nullptr)
+            pApp->m_pMainWnd->DestroyWindow();
+        return pApp->ExitInstance();
+    }
+    return pApp->Run();
+}

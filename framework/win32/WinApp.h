@@ -1,0 +1,98 @@
+#pragma once
+
+#include "framework/core/AppServices.h"
+#include "framework/core/CmdTarget.h"
+#include "framework/core/DocFrameHost.h"
+#include "framework/core/DocManager.h"
+#include "framework/core/String.h"
+#include "framework/win32/Wnd.h"
+
+class CCommandLineInfo;
+class CDocTemplate;
+class CDocument;
+class CFrameWnd;
+
+// The application: start-up, the message loop with its idle-time updates, the
+// document templates and the application's own commands. The one object is a
+// global of the program; the framework's entry point runs it.
+class CWinApp : public CCmdTarget, public CAppServices, public CDocFrameHost
+{
+    DECLARE_DYNAMIC(CWinApp)
+public:
+    // Without a name the application takes string AFX_IDS_APP_TITLE.
+    explicit CWinApp(LPCTSTR lpszAppName = nullptr);
+    ~CWinApp() override;
+
+    virtual BOOL InitInstance();
+    virtual int Run();
+    // Idle-time work; lCount counts the calls since the last message. TRUE asks for more.
+    virtual BOOL OnIdle(long lCount);
+    virtual int ExitInstance();
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
+    // Gets and dispatches one message; FALSE on WM_QUIT.
+    BOOL PumpMessage();
+    // Whether a message counts as activity after which the loop falls idle again.
+    virtual BOOL IsIdleMessage(const MSG* pMsg);
+
+    // Takes the application's name from string AFX_IDS_APP_TITLE when none was given.
+    void InitAppName();
+
+    void AddDocTemplate(CDocTemplate* pTemplate);
+    CDocManager& GetDocManager() { return m_docManager; }
+    virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
+
+    // Fills rCmdInfo from the arguments the program was started with.
+    void ParseCommandLine(CCommandLineInfo& rCmdInfo);
+    // Carries out what the command line asks; FALSE when the program is to end now.
+    virtual BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
+
+    // Registry profile under HKEY_CURRENT_USER\Software\<key>\<application name>.
+    void SetRegistryKey(LPCTSTR lpszRegistryKey);
+    void LoadStdProfileSettings(UINT nMaxMRU = 4);
+
+    // Commands of the application.
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFilePrintSetup();
+    void OnAppExit();
+
+    // CAppServices: messages in a message box with the application's name as caption.
+    int ShowMessage(LPCTSTR pszText, UINT nType) override;
+    void BeginWaitCursor() override;
+    void EndWaitCursor() override;
+
+    // CDocFrameHost: the template's frames are real frame windows.
+    CObject* CreateFrame(CDocTemplate& docTemplate, CDocument& doc) override;
+    void InitialUpdateFrame(CObject* pFrame, CDocument& doc, BOOL bMakeVisible) override;
+    void ActivateFrame(CObject* pFrame) override;
+    void DestroyFrame(CObject* pFrame) override;
+    void OnTitleChanged(CDocument& doc) override;
+
+    // The window messages of the run go to; the frame closing it ends the loop.
+    CWnd* m_pMainWnd = nullptr;
+    HINSTANCE m_hInstance = nullptr;
+    LPTSTR m_lpCmdLine = nullptr;
+    int m_nCmdShow = SW_SHOWNORMAL;
+    LPCTSTR m_pszAppName = nullptr;
+    LPCTSTR m_pszRegistryKey = nullptr;
+    LPCTSTR m_pszProfileName = nullptr;
+    UINT m_nMaxMRU = 0;
+
+protected:
+    CDocManager m_docManager;
+    CString m_strAppName;
+    CString m_strRegistryKey;
+    int m_nWaitCursor = 0;
+    bool m_bIdlePending = true;  // a message since the last idle pass
+    HCURSOR m_hcurWaitSaved = nullptr;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+// The application object, or null before it is constructed.
+CWinApp* AfxGetApp();
+// The application's main window, or null.
+CWnd* AfxGetMainWnd();
+// The framework's start-up: sets the application's instance data, runs
+// InitInstance and then the message loop. The entry point calls it.
+int AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPWSTR lpCmdLine, int nCmdShow);

@@ -1,0 +1,109 @@
+#include "shell/MainFrame.h"
+
+#include "framework/core/CmdUI.h"
+#include "framework/win32/DC.h"
+#include "res/resource.h"
+#include "world/KestovarDoc.h"
+
+IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
+
+BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
+ON_WM_CREATE()
+ON_COMMAND(ID_HELP_FINDER, CFrameWnd::OnHelpFinder)
+ON_COMMAND(ID_HELP, CFrameWnd::OnHelp)
+ON_COMMAND(ID_CONTEXT_HELP, CFrameWnd::OnContextHelp)
+ON_COMMAND(ID_DEFAULT_HELP, CFrameWnd::OnHelpFinder)
+ON_UPDATE_COMMAND_UI(ID_INDICATOR_LIFETIME, OnUpdateLifetimePane)
+ON_UPDATE_COMMAND_UI(ID_INDICATOR_YEARS, OnUpdateYearsPane)
+END_MESSAGE_MAP()
+
+namespace {
+
+const UINT kIndicators[] = {
+    ID_SEPARATOR, ID_INDICATOR_YEARS, ID_INDICATOR_LIFETIME, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL,
+};
+
+constexpr int kYearsPane = 1;
+constexpr int kLifetimePane = 2;
+
+}  // namespace
+
+CMainFrame::CMainFrame()
+{
+    m_lifetimeText.LoadString(ID_INDICATOR_LIFETIME);
+    m_yearsText.LoadString(ID_INDICATOR_YEARS);
+}
+
+CMainFrame::~CMainFrame() = default;
+
+BOOL CMainFrame::PreCreateWindow(CREATESTRUCTW& cs)
+{
+    if (!CFrameWnd::PreCreateWindow(cs))
+        return FALSE;
+    cs.style = WS_OVERLAPPEDWINDOW | WS_MAXIMIZE | FWS_ADDTOTITLE;
+    return TRUE;
+}
+
+int CMainFrame::OnCreate(LPCREATESTRUCT lpcs)
+{
+    if (CFrameWnd::OnCreate(lpcs) == -1)
+        return -1;
+    if (!m_toolBar.CreateEx(this, TBSTYLE_FLAT,
+                            WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY |
+                                CBRS_SIZE_DYNAMIC,
+                            CRect(0, 0, 0, 0), AFX_IDW_TOOLBAR) ||
+        !m_toolBar.LoadToolBar(IDR_MAINFRAME))
+        return -1;
+    if (!m_statusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR) ||
+        !m_statusBar.SetIndicators(kIndicators, static_cast<int>(sizeof(kIndicators) / sizeof(kIndicators[0]))))
+        return -1;
+    m_toolBar.EnableDocking(CBRS_ALIGN_ANY);
+    EnableDocking(CBRS_ALIGN_ANY);
+    DockControlBar(&m_toolBar);
+    return 0;
+}
+
+BOOL CMainFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext)
+{
+    return m_splitter.Create(this, 2, 2, CSize(10, 10), pContext,
+                             WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL | SPLS_DYNAMIC_SPLIT, AFX_IDW_PANE_FIRST);
+}
+
+void CMainFrame::FitPaneToText(int nIndex, const CString& text)
+{
+    HFONT hFont = reinterpret_cast<HFONT>(m_statusBar.SendMessage(WM_GETFONT));
+    CClientDC dc(nullptr);
+    HGDIOBJ hOld = hFont != nullptr ? dc.SelectObject(hFont) : nullptr;
+    const CSize extent = dc.GetTextExtent(text, text.GetLength());
+    if (hFont != nullptr)
+        dc.SelectObject(hOld);
+    UINT nID = 0, nStyle = 0;
+    int cxWidth = 0;
+    m_statusBar.GetPaneInfo(nIndex, nID, nStyle, cxWidth);
+    m_statusBar.SetPaneInfo(nIndex, nID, nStyle, extent.cx);
+}
+
+void CMainFrame::OnUpdateLifetimePane(CCmdUI* pCmdUI)
+{
+    auto* pDoc = static_cast<CKestovarDoc*>(GetActiveDocument());
+    if (pDoc == nullptr)
+        return;
+    if (pDoc->m_bInfinite)
+        m_lifetimeText = _T("Время жизни клетки - бесконечно");
+    else
+        m_lifetimeText.Format(_T("Время жизни клетки L = %i"), static_cast<unsigned>(pDoc->m_nLifetime));
+    FitPaneToText(kLifetimePane, m_lifetimeText);
+    pCmdUI->SetText(m_lifetimeText);
+    pCmdUI->Enable(TRUE);
+}
+
+void CMainFrame::OnUpdateYearsPane(CCmdUI* pCmdUI)
+{
+    auto* pDoc = static_cast<CKestovarDoc*>(GetActiveDocument());
+    if (pDoc == nullptr)
+        return;
+    m_yearsText.Format(_T("Прошло лет - %i"), static_cast<int>(pDoc->m_nYears));
+    FitPaneToText(kYearsPane, m_yearsText);
+    pCmdUI->SetText(m_yearsText);
+    pCmdUI->Enable(TRUE);
+}
