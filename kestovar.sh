@@ -296,7 +296,16 @@ cmd_bench() {
   compile host || die "build failed"
   local exe=$build/host/bench/kestovar_bench
   [ -x "$exe" ] || die "no benchmarks built yet ($exe)"
-  "$exe" "$@"
+  "$exe" "$@" || return 1
+  # One whole paint under Wine: render, copy and step, at magnifications 1 and 4.
+  install_missing "${win32_packages[@]}" "${wine_packages[@]}" "${screen_packages[@]}"
+  compile win32 || die "build failed"
+  local timing=$build/win32/bench/kestovar_paint_timing.exe
+  [ -f "$timing" ] || die "no paint timing built yet ($timing)"
+  [ -n "${DISPLAY:-}" ] || start_xvfb
+  prepare_wine
+  say "one paint of the view under Wine (median of 400):"
+  wine "$timing"
 }
 
 usage() {

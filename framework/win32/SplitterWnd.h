@@ -4,8 +4,8 @@
 
 class CView;
 
-// A dynamic splitter: up to m_nMaxRows x m_nMaxCols panes, all views of one
-// class on one document, created and removed by the user.
+// A dynamic splitter: up to m_nMaxRows x m_nMaxCols panes (at most 2 x 2),
+// all views of one class on one document, created and removed by the user.
 //
 //   m_splitter.Create(this, 2, 2, CSize(10, 10), pContext,
 //                     WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL | SPLS_DYNAMIC_SPLIT,
@@ -20,6 +20,10 @@ class CView;
 // A split bar dragged so that a pane would be smaller than the minimum size
 // removes that row or column. Pane (row, col) has the id
 // AFX_IDW_PANE_FIRST + row * 16 + col.
+//
+// Layout, in client pixels: each pane sits in a sunken edge of SM_CXEDGE; the
+// last column's edge also holds the vertical scroll bars, the last row's the
+// horizontal ones; split bars between the edges are 7 pixels wide.
 class CSplitterWnd : public CWnd
 {
     DECLARE_DYNAMIC(CSplitterWnd)
@@ -39,6 +43,8 @@ public:
     BOOL IsChildPane(const CWnd* pWnd, int* pRow, int* pCol) const;
 
     // Splitting and unsplitting by program (the user's drags end up here).
+    // cyBefore and cxBefore are the first pane's new height and width; a split
+    // that would leave either pane below the minimum size is refused.
     virtual BOOL SplitRow(int cyBefore);
     virtual BOOL SplitColumn(int cxBefore);
     virtual void DeleteRow(int rowDelete);
@@ -56,9 +62,15 @@ public:
     // Lays out panes, split bars and scroll bars in the client area.
     virtual void RecalcLayout();
 
-    // Sizes in pixels of the row's and column's panes (ideal and current).
+    // Sizes in pixels of the row's and column's panes (current and minimum).
     void GetRowInfo(int row, int& cyCur, int& cyMin) const;
     void GetColumnInfo(int col, int& cxCur, int& cxMin) const;
+
+    // Whether a split bar is being dragged (or placed from the keyboard) now.
+    BOOL IsTracking() const;
+    // A pane calls this right before and right after it paints, so the
+    // tracking bar drawn across it stays whole while the pane repaints.
+    void OnPanePaint(const CWnd* pPane);
 
 protected:
     // Everything else (tracking, painting the bars and boxes, scroll bar

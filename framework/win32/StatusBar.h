@@ -37,15 +37,31 @@ public:
     // The bar lays its panes out again only when the width changed.
     void SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth);
     CString GetPaneText(int nIndex) const;
-    // The pane is repainted only when the text changed.
+    // The pane is repainted only when the text changed; without bUpdate the
+    // new text shows at the bar's next paint.
     BOOL SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL bUpdate = TRUE);
     void GetItemRect(int nIndex, LPRECT lpRect) const;
 
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+    void LayoutIn(CRect& rcFree, HDWP& hdwp) override;
+
+    // Width of the text in the bar's font, as a pane measures it.
+    int MeasureText(LPCTSTR pszText) const;
+    // What a pane adds to its text width: the gap before it, its edges and its margins.
+    static constexpr int kPanePadding = 12;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // Right edges of the panes from their widths; the stretching pane takes what is left.
+    void LayoutPanes();
+    // Hands a pane's text and look to the control.
+    void ShowPaneText(int nIndex);
+    // The size grip sits in the frame's bottom-right corner while the frame can be resized.
+    void SetSizeGrip(bool bGrip);
+    // CAP, NUM and SCRL show their text while the lock is on.
+    void UpdateKeyIndicator(int nIndex);
 
     struct Pane
     {
@@ -53,6 +69,9 @@ protected:
         UINT nStyle;
         int cxText;  // width of the text area, pixels
         CString text;
+        CString label;        // the id's string, for the key indicators
+        bool bPending = false;  // text not yet handed to the control
     };
     std::vector<Pane> m_panes;
+    HFONT m_hFont = nullptr;  // the status font of the system, owned
 };

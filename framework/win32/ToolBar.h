@@ -2,9 +2,10 @@
 
 #include <vector>
 
-#include <commctrl.h>
-
+#include "framework/core/String.h"
 #include "framework/win32/ControlBar.h"
+
+#include <commctrl.h>
 
 // A tool bar over the system's tool bar control, loaded from an RT_TOOLBAR
 // resource and its bitmap. Black, grey, light grey and white of the bitmap
@@ -22,6 +23,8 @@ public:
                   DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, CRect rcBorders = CRect(0, 0, 0, 0),
                   UINT nID = AFX_IDW_TOOLBAR);
     BOOL LoadToolBar(UINT nIDResource);
+    // Replaces the buttons: one per id, 0 for a separator; the n-th button takes the n-th image.
+    BOOL SetButtons(const UINT* lpIDArray, int nIDCount);
 
     int GetCount() const;
     UINT GetItemID(int nIndex) const;
@@ -29,16 +32,44 @@ public:
     void GetItemRect(int nIndex, LPRECT lpRect) const;
     // TBSTATE_ bits of a button.
     UINT GetButtonState(int nIndex) const;
+    void SetButtonState(int nIndex, UINT nState);
+    // The bar's images as loaded, after the colour mapping; null before LoadToolBar.
+    HBITMAP GetImageBitmap() const { return m_hbmImages; }
+    CSize GetButtonSize() const { return m_sizeButton; }
+    CSize GetImageSize() const { return m_sizeImage; }
+    // The control's tool-tip window, or null when the bar shows none.
+    HWND GetToolTips() const;
 
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+    CRect CalcInsets(BOOL bHorz) const override;
+    void SetBarStyle(DWORD dwStyle) override;
+
+    // Width of a separator, pixels.
+    static constexpr int kSeparatorWidth = 8;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnOrientationChanged() override;
+
+    // Loads bitmap nIDBitmap with the system colours mapped in and gives it to the control.
+    BOOL LoadImages(UINT nIDBitmap);
+    // One column for a bar docked on a side, one row otherwise.
+    void ApplyWrapping();
+    // The extent of the buttons alone, without the bar's margins.
+    CSize CalcButtonsSize(BOOL bHorz) const;
+    void OnGetTipText(NMHDR* pNMHDR);
+    // Shows the prompt of button nID in the frame's message line; 0 takes it back.
+    void SetFlyBy(UINT nID);
+    HWND GetMessageTarget() const;
 
     std::vector<UINT> m_ids;  // command of each entry, 0 for a separator
     CSize m_sizeImage{16, 15};
     CSize m_sizeButton{23, 22};
     HBITMAP m_hbmImages = nullptr;
+    HIMAGELIST m_hImageList = nullptr;
+    UINT m_nIDBitmap = 0;
     UINT m_nFlyById = 0;  // button whose prompt the message line shows, 0 for none
+    bool m_bWrappedVertically = false;
+    CString m_strTip;  // the text the tool tip was last given
 };

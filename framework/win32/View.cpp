@@ -72,9 +72,17 @@ void CView::PostNcDestroy()
 
 void CView::OnPaint()
 {
-    CPaintDC dc(this);
-    OnPrepareDC(&dc);
-    OnDraw(&dc);
+    // A splitter's tracking bar across the pane is taken off before the paint and put back after it.
+    CSplitterWnd* pSplitter = GetParentSplitter(this, TRUE);
+    if (pSplitter != nullptr)
+        pSplitter->OnPanePaint(this);
+    {
+        CPaintDC dc(this);
+        OnPrepareDC(&dc);
+        OnDraw(&dc);
+    }
+    if (pSplitter != nullptr)
+        pSplitter->OnPanePaint(this);
 }
 
 void CView::OnPrepareDC(CDC*, CPrintInfo*)

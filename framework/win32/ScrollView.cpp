@@ -1,0 +1,347 @@
+#include "framework/win32/ScrollView.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "framework/win32/DC.h"
+#include "framework/win32/SplitterWnd.h"
+
+const SIZE sizeDefault = {0, 0};
+
+IMPLEMENT_DYNAMIC(CScrollView, CView)
+
+BEGIN_MESSAGE_MAP(CScrollView, CView)
+ON_WM_SIZE()
+ON_WM_HSCROLL()
+ON_WM_VSCROLL()
+ON_WM_MOUSEWHEEL()
+ON_MESSAGE(WM_MOUSEHWHEEL, OnMouseHWheel)
+ON_WM_KEYDOWN()
+END_MESSAGE_MAP()
+
+namespace {
+
+LONG& Along(POINT& p, int nBar)
+{
+    return nBar == SB_HORZ ? p.x : p.y;
+}
+
+int Along(const POINT& p, int nBar)
+{
+    return nBar == SB_HORZ ? p.x : p.y;
+}
+
+int Along(const SIZE& s, int nBar)
+{
+    return nBar == SB_HORZ ? s.cx : s.cy;
+}
+
+// A step given explicitly, or a tenth of what it derives from; at least one
+// pixel while there is anything to scroll.
+int StepOf(int nGiven, int nWhole)
+{
+    if (nGiven > 0)
+        return nGiven;
+    return nWhole > 0 ? std::max(1, nWhole / 10) : 0;
+}
+
+}  // namespace
+
+void CScrollView::SetScrollSizes(int nMapMode, SIZE sizeTotal, const SIZE& sizePage, const SIZE& sizeLine)
+{
+    m_nMapMode = nMapMode;
+    m_totalDev = CSize(std::max(0L, sizeTotal.cx), std::max(0L, sizeTotal.cy));
+    m_pageDev = CSize(StepOf(sizePage.cx, m_totalDev.cx), StepOf(sizePage.cy, m_totalDev.cy));
+    m_lineDev = CSize(StepOf(sizeLine.cx, m_pageDev.cx), StepOf(sizeLine.cy, m_pageDev.cy));
+    if (m_hWnd != nullptr)
+        UpdateBars();
+}
+
+CPoint CScrollView::GetScrollPosition() const
+{
+    return m_pos;
+}
+
+void CScrollView::ScrollToPosition(POINT pt)
+{
+    ScrollAxisTo(SB_HORZ, pt.x);
+    ScrollAxisTo(SB_VERT, pt.y);
+}
+
+void CScrollView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
+{
+    pDC->SetMapMode(MM_TEXT);
+    if (pDC->IsPrinting())
+        pDC->SetViewportOrg(0, 0);
+    else
+        pDC->SetViewportOrg(-m_pos.x, -m_pos.y);
+    CView::OnPrepareDC(pDC, pInfo);
+}
+
+void CScrollView::UpdateBars()
+{
+    if (m_hWnd == nullptr || m_nMapMode == 0 || m_bInUpdateBars)
+        return;
+    m_bInUpdateBars = true;
+
+    const HWND hShared[2] = {GetScrollBarCtrl(SB_HORZ), GetScrollBarCtrl(SB_VERT)};
+    const int cxV = ::GetSystemMetrics(SM_CXVSCROLL);
+    const int cyH = ::GetSystemMetrics(SM_CYHSCROLL);
+    const DWORD style = GetStyle();
+
+    // The client as it would be without the view's own bars.
+    CRect rc;
+    GetClientRect(&rc);
+    CSize full = rc.Size();
+    if (hShared[SB_VERT] == nullptr && (style & WS_VSCROLL))
+        full.cx += cxV;
+    if (hShared[SB_HORZ] == nullptr && (style & WS_HSCROLL))
+        full.cy += cyH;
+
+    // An own bar shows only when the extent exceeds what is left beside the other bar.
+    bool needH = false;
+    bool needV = false;
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        needV = hShared[SB_VERT] == nullptr && m_totalDev.cy > full.cy - (needH ? cyH : 0);
+        needH = hShared[SB_HORZ] == nullptr && m_totalDev.cx > full.cx - (needV ? cxV : 0);
+    }
+    const CSize client(std::max(0L, full.cx - (needV ? cxV : 0)), std::max(0L, full.cy - (needH ? cyH : 0)));
+
+    // The splitter's bars stand in for the view's own.
+    if (hShared[SB_HORZ] != nullptr && (style & WS_HSCROLL))
+        ::ShowScrollBar(m_hWnd, SB_HORZ, FALSE);
+    if (hShared[SB_VERT] != nullptr && (style & WS_VSCROLL))
+        ::ShowScrollBar(m_hWnd, SB_VERT, FALSE);
+
+    const CPoint pos(std::clamp<int>(m_pos.x, 0, std::max(0L, m_totalDev.cx - client.cx)),
+                     std::clamp<int>(m_pos.y, 0, std::max(0L, m_totalDev.cy - client.cy)));
+    if (pos != m_pos)
+    {
+        const CPoint old = m_pos;
+        m_pos = pos;
+        ScrollContent(pos.x - old.x, pos.y - old.y);
+    }
+    SetBarInfo(SB_VERT, m_totalDev.cy, client.cy, m_pos.y);
+    SetBarInfo(SB_HORZ, m_totalDev.cx, client.cx, m_pos.x);
+
+    m_bInUpdateBars = false;
+}
+
+void CScrollView::SetBarInfo(int nBar, int nTotal, int nPage, int nPos)
+{
+    SCROLLINFO si = {};
+    si.cbSize = sizeof(si);
+    si.fMask = SIF_ALL;
+    si.nMin = 0;
+    si.nMax = std::max(0, nTotal - 1);
+    si.nPage = static_cast<UINT>(std::max(0, nPage));
+    si.nPos = nPos;
+    if (HWND hBar = GetScrollBarCtrl(nBar))
+    {
+        // A shared bar stays in its place and is only disabled when nothing scrolls.
+        si.fMask |= SIF_DISABLENOSCROLL;
+        ::SetScrollInfo(hBar, SB_CTL, &si, TRUE);
+    }
+    else
+    {
+        ::SetScrollInfo(m_hWnd, nBar, &si, TRUE);
+    }
+}
+
+int CScrollView::MaxPos(int nBar) const
+{
+    CRect rc;
+    GetClientRect(&rc);
+    return std::max(0, Along(m_totalDev, nBar) - Along(rc.Size(), nBar));
+}
+
+int CScrollView::TargetFor(int nBar, UINT nSBCode, int nPos, int nTimes) const
+{
+    const int cur = Along(m_pos, nBar);
+    switch (nSBCode)
+    {
+    case SB_LINEUP:
+        return cur - Along(m_lineDev, nBar) * nTimes;
+    case SB_LINEDOWN:
+        return cur + Along(m_lineDev, nBar) * nTimes;
+    case SB_PAGEUP:
+        return cur - Along(m_pageDev, nBar) * nTimes;
+    case SB_PAGEDOWN:
+        return cur + Along(m_pageDev, nBar) * nTimes;
+    case SB_TOP:
+        return 0;
+    case SB_BOTTOM:
+        return INT_MAX;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+        return nPos;
+    default:
+        return cur;
+    }
+}
+
+BOOL CScrollView::ScrollAxisTo(int nBar, int nPos)
+{
+    if (m_nMapMode == 0 || m_hWnd == nullptr)
+        return FALSE;
+    const int target = std::clamp(nPos, 0, MaxPos(nBar));
+    const int delta = target - Along(m_pos, nBar);
+    if (delta == 0)
+        return FALSE;
+    Along(m_pos, nBar) = target;
+    if (nBar == SB_HORZ)
+        ScrollContent(delta, 0);
+    else
+        ScrollContent(0, delta);
+    if (HWND hBar = GetScrollBarCtrl(nBar))
+        ::SetScrollPos(hBar, SB_CTL, target, TRUE);
+    else
+        ::SetScrollPos(m_hWnd, nBar, target, TRUE);
+    return TRUE;
+}
+
+void CScrollView::ScrollWithSharingPanes(int nBar, int nPos)
+{
+    CSplitterWnd* pSplitter = GetParentSplitter(this, TRUE);
+    int row = 0;
+    int col = 0;
+    if (pSplitter != nullptr && GetScrollBarCtrl(nBar) != nullptr && pSplitter->IsChildPane(this, &row, &col))
+    {
+        // Panes of a row share the vertical bar, panes of a column the horizontal one.
+        const int count = nBar == SB_VERT ? pSplitter->GetColumnCount() : pSplitter->GetRowCount();
+        for (int i = 0; i < count; ++i)
+        {
+            CWnd* pPane = nBar == SB_VERT ? pSplitter->GetPane(row, i) : pSplitter->GetPane(i, col);
+            if (pPane != nullptr && pPane != this && pPane->IsKindOf(RUNTIME_CLASS(CScrollView)))
+                static_cast<CScrollView*>(pPane)->ScrollAxisTo(nBar, nPos);
+        }
+    }
+    // This view last, so the shared bar shows its position.
+    ScrollAxisTo(nBar, nPos);
+}
+
+void CScrollView::ScrollContent(int dx, int dy)
+{
+    if (::IsWindowVisible(m_hWnd))
+        ::ScrollWindowEx(m_hWnd, -dx, -dy, nullptr, nullptr, nullptr, nullptr, SW_INVALIDATE | SW_ERASE);
+}
+
+BOOL CScrollView::OnScroll(int nBar, UINT nSBCode, UINT nPos)
+{
+    if (m_nMapMode == 0 || nSBCode == SB_ENDSCROLL)
+        return FALSE;
+    return ScrollAxisTo(nBar, TargetFor(nBar, nSBCode, static_cast<int>(nPos), 1));
+}
+
+void CScrollView::OnBarScroll(int nBar, UINT nSBCode, UINT nPos, HWND hScrollBar)
+{
+    // The message carries 16 bits of position; beyond that the bar's own track position counts.
+    if ((nSBCode == SB_THUMBTRACK || nSBCode == SB_THUMBPOSITION) && Along(m_totalDev, nBar) > 0xFFFF)
+    {
+        SCROLLINFO si = {};
+        si.cbSize = sizeof(si);
+        si.fMask = SIF_TRACKPOS;
+        if (hScrollBar != nullptr ? ::GetScrollInfo(hScrollBar, SB_CTL, &si) : ::GetScrollInfo(m_hWnd, nBar, &si))
+            nPos = static_cast<UINT>(si.nTrackPos);
+    }
+    OnScroll(nBar, nSBCode, nPos);
+}
+
+void CScrollView::OnHScroll(UINT nSBCode, UINT nPos, HWND hScrollBar)
+{
+    OnBarScroll(SB_HORZ, nSBCode, nPos, hScrollBar);
+}
+
+void CScrollView::OnVScroll(UINT nSBCode, UINT nPos, HWND hScrollBar)
+{
+    OnBarScroll(SB_VERT, nSBCode, nPos, hScrollBar);
+}
+
+void CScrollView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT)
+{
+    // Arrows step a line; Page Up and Down a page, Home and End to the top and
+    // the bottom; with Ctrl these three go left and right instead.
+    const bool bCtrl = ::GetKeyState(VK_CONTROL) < 0;
+    const int nPageBar = bCtrl ? SB_HORZ : SB_VERT;
+    int nBar = SB_VERT;
+    UINT nCode = SB_ENDSCROLL;
+    switch (nChar)
+    {
+    case VK_UP:
+        nCode = SB_LINEUP;
+        break;
+    case VK_DOWN:
+        nCode = SB_LINEDOWN;
+        break;
+    case VK_LEFT:
+        nBar = SB_HORZ, nCode = SB_LINEUP;
+        break;
+    case VK_RIGHT:
+        nBar = SB_HORZ, nCode = SB_LINEDOWN;
+        break;
+    case VK_PRIOR:
+        nBar = nPageBar, nCode = SB_PAGEUP;
+        break;
+    case VK_NEXT:
+        nBar = nPageBar, nCode = SB_PAGEDOWN;
+        break;
+    case VK_HOME:
+        nBar = nPageBar, nCode = SB_TOP;
+        break;
+    case VK_END:
+        nBar = nPageBar, nCode = SB_BOTTOM;
+        break;
+    default:
+        Default();
+        return;
+    }
+    if (m_nMapMode != 0)
+        ScrollWithSharingPanes(nBar, TargetFor(nBar, nCode, 0, static_cast<int>(std::max(1u, nRepCnt))));
+}
+
+BOOL CScrollView::ScrollByWheel(int nBar, int zDelta, bool bForwardIsBack)
+{
+    if (m_nMapMode == 0)
+        return FALSE;
+    UINT nLines = 3;
+    ::SystemParametersInfoW(nBar == SB_VERT ? SPI_GETWHEELSCROLLLINES : SPI_GETWHEELSCROLLCHARS, 0, &nLines, 0);
+    if (nLines == 0)
+        return FALSE;
+    const bool bPages = nLines == WHEEL_PAGESCROLL;
+    const int perNotch = bPages ? 1 : static_cast<int>(std::min(nLines, 1000u));
+
+    // Travel is kept in units of a notch's share of a step, so that part notches add up.
+    int& remainder = nBar == SB_VERT ? m_wheelRemainder : m_hWheelRemainder;
+    if (remainder != 0 && (remainder > 0) != (zDelta > 0))
+        remainder = 0;
+    remainder += zDelta * perNotch;
+    const int steps = remainder / WHEEL_DELTA;
+    remainder -= steps * WHEEL_DELTA;
+    if (steps == 0)
+        return TRUE;
+    const int step = Along(bPages ? m_pageDev : m_lineDev, nBar);
+    const int cur = Along(m_pos, nBar);
+    ScrollWithSharingPanes(nBar, bForwardIsBack ? cur - steps * step : cur + steps * step);
+    return TRUE;
+}
+
+BOOL CScrollView::OnMouseWheel(UINT nFlags, short zDelta, CPoint)
+{
+    // Shift turns the wheel sideways, and so does an extent that only scrolls sideways.
+    const bool bHorz = (nFlags & MK_SHIFT) != 0 || (MaxPos(SB_VERT) == 0 && MaxPos(SB_HORZ) > 0);
+    return ScrollByWheel(bHorz ? SB_HORZ : SB_VERT, zDelta, true);
+}
+
+LRESULT CScrollView::OnMouseHWheel(WPARAM wParam, LPARAM)
+{
+    // Tilting right (positive travel) scrolls right.
+    ScrollByWheel(SB_HORZ, static_cast<short>(HIWORD(wParam)), false);
+    return 0;
+}
+
+void CScrollView::OnSize(UINT nType, int, int)
+{
+    if (nType != SIZE_MINIMIZED)
+        UpdateBars();
+}

@@ -1,0 +1,370 @@
+#include "framework/win32/StatusBar.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include <commctrl.h>
+
+#include "framework/win32/FrameWnd.h"
+#include "framework/win32/StatusCmdUI.h"
+
+IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
+
+namespace {
+
+// Edge of a pane and the space between it and the text, on each side.
+constexpr int kPaneEdge = 1;
+constexpr int kTextMarginY = 1;
+
+HFONT CreateStatusFont()
+{
+    NONCLIENTMETRICSW ncm = {};
+    ncm.cbSize = sizeof(ncm);
+    if (!::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, ncm.cbSize, &ncm, 0))
+    {
+#if WINVER >= 0x0600
+        // Systems before Vista know the structure without its last member.
+        ncm.cbSize = offsetof(NONCLIENTMETRICSW, iPaddedBorderWidth);
+        if (!::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, ncm.cbSize, &ncm, 0))
+            return nullptr;
+#else
+        return nullptr;
+#endif
+    }
+    return ::CreateFontIndirectW(&ncm.lfStatusFont);
+}
+
+int KeyForIndicator(UINT nID)
+{
+    switch (nID)
+    {
+    case ID_INDICATOR_CAPS:
+        return VK_CAPITAL;
+    case ID_INDICATOR_NUM:
+        return VK_NUMLOCK;
+    case ID_INDICATOR_SCRL:
+        return VK_SCROLL;
+    default:
+        return 0;
+    }
+}
+
+}  // namespace
+
+CStatusBar::~CStatusBar()
+{
+    if (m_hWnd != nullptr && ::IsWindow(m_hWnd))
+        ::DestroyWindow(m_hWnd);
+    if (m_hFont != nullptr)
+        ::DeleteObject(m_hFont);
+}
+
+BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
+{
+    INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_BAR_CLASSES};
+    ::InitCommonControlsEx(&icc);
+    // The low word of the window style is the control's own: the CBRS_ bits stay with the bar.
+    const DWORD dwWndStyle = SplitStyle(dwStyle) | CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER;
+    if (!CWnd::CreateEx(0, STATUSCLASSNAMEW, nullptr, dwWndStyle, CRect(0, 0, 0, 0), pParentWnd, nID))
+        return FALSE;
+    // The bar draws and measures in the system's status font; WM_GETFONT hands it out.
+    if (m_hFont == nullptr)
+        m_hFont = CreateStatusFont();
+    SetFont(m_hFont != nullptr ? m_hFont : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    AttachToFrame();
+    LayoutPanes();
+    return TRUE;
+}
+
+int CStatusBar::MeasureText(LPCTSTR pszText) const
+{
+    HFONT hFont = m_hWnd != nullptr ? GetFont() : m_hFont;
+    if (hFont == nullptr)
+        hFont = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+    HDC hdc = ::GetDC(nullptr);
+    HGDIOBJ hOld = ::SelectObject(hdc, hFont);
+    SIZE size = {0, 0};
+    const int n = pszText != nullptr ? ::lstrlenW(pszText) : 0;
+    if (n > 0)
+        ::GetTextExtentPoint32W(hdc, pszText, n, &size);
+    ::SelectObject(hdc, hOld);
+    ::ReleaseDC(nullptr, hdc);
+    return size.cx;
+}
+
+BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
+{
+    // The control holds at most 255 parts.
+    if (nIDCount < 0 || nIDCount > 255 || (lpIDArray == nullptr && nIDCount > 0))
+        return FALSE;
+    BOOL bResult = TRUE;
+    m_panes.clear();
+    for (int i = 0; i < nIDCount; ++i)
+    {
+        Pane pane{lpIDArray[i], SBPS_NORMAL, 0, CString(), CString()};
+        if (pane.nID == ID_SEPARATOR)
+        {
+            // The message line: a quarter of the screen at first, no border; the first one stretches.
+            pane.nStyle = SBPS_NOBORDERS | (i == 0 ? SBPS_STRETCH : 0u);
+            pane.cxText = ::GetSystemMetrics(SM_CXSCREEN) / 4;
+        }
+        else
+        {
+            if (!pane.label.LoadString(pane.nID))
+                bResult = FALSE;
+            pane.text = pane.label;
+            pane.cxText = MeasureText(pane.text);
+        }
+        m_panes.push_back(pane);
+    }
+    if (m_hWnd != nullptr)
+    {
+        LayoutPanes();
+        for (int i = 0; i < GetCount(); ++i)
+            ShowPaneText(i);
+    }
+    return bResult;
+}
+
+UINT CStatusBar::GetItemID(int nIndex) const
+{
+    if (nIndex < 0 || nIndex >= GetCount())
+        return ID_SEPARATOR;
+    return m_panes[static_cast<size_t>(nIndex)].nID;
+}
+
+int CStatusBar::CommandToIndex(UINT nID) const
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (m_panes[static_cast<size_t>(i)].nID == nID)
+            return i;
+    return -1;
+}
+
+void CStatusBar::GetPaneInfo(int nIndex, UINT& nID, UINT& nStyle, int& cxWidth) const
+{
+    if (nIndex < 0 || nIndex >= GetCount())
+    {
+        nID = ID_SEPARATOR;
+        nStyle = SBPS_NORMAL;
+        cxWidth = 0;
+        return;
+    }
+    const Pane& pane = m_panes[static_cast<size_t>(nIndex)];
+    nID = pane.nID;
+    nStyle = pane.nStyle;
+    cxWidth = pane.cxText;
+}
+
+void CStatusBar::SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth)
+{
+    if (nIndex < 0 || nIndex >= GetCount())
+        return;
+    Pane& pane = m_panes[static_cast<size_t>(nIndex)];
+    cxWidth = std::max(cxWidth, 0);
+    const bool bLayout = pane.cxText != cxWidth || ((pane.nStyle ^ nStyle) & SBPS_STRETCH) != 0;
+    const bool bLook = ((pane.nStyle ^ nStyle) & (SBPS_NOBORDERS | SBPS_POPOUT | SBPS_DISABLED)) != 0;
+    pane.nID = nID;
+    pane.nStyle = nStyle;
+    pane.cxText = cxWidth;
+    if (bLayout)
+        LayoutPanes();
+    if (bLook)
+        ShowPaneText(nIndex);
+}
+
+CString CStatusBar::GetPaneText(int nIndex) const
+{
+    if (nIndex < 0 || nIndex >= GetCount())
+        return CString();
+    return m_panes[static_cast<size_t>(nIndex)].text;
+}
+
+BOOL CStatusBar::SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL bUpdate)
+{
+    if (nIndex < 0 || nIndex >= GetCount())
+        return FALSE;
+    Pane& pane = m_panes[static_cast<size_t>(nIndex)];
+    const CString text(lpszNewText != nullptr ? lpszNewText : _T(""));
+    if (pane.text == text)
+        return TRUE;
+    pane.text = text;
+    if (bUpdate)
+        ShowPaneText(nIndex);
+    else
+        pane.bPending = true;
+    return TRUE;
+}
+
+void CStatusBar::ShowPaneText(int nIndex)
+{
+    if (m_hWnd == nullptr || nIndex < 0 || nIndex >= GetCount())
+        return;
+    Pane& pane = m_panes[static_cast<size_t>(nIndex)];
+    UINT flags = static_cast<UINT>(nIndex);
+    if (pane.nStyle & SBPS_NOBORDERS)
+        flags |= SBT_NOBORDERS;
+    if (pane.nStyle & SBPS_POPOUT)
+        flags |= SBT_POPOUT;
+    // A disabled pane shows no text.
+    LPCTSTR text = (pane.nStyle & SBPS_DISABLED) ? _T("") : pane.text.GetString();
+    SendMessage(SB_SETTEXTW, flags, reinterpret_cast<LPARAM>(text));
+    pane.bPending = false;
+}
+
+void CStatusBar::GetItemRect(int nIndex, LPRECT lpRect) const
+{
+    if (m_hWnd == nullptr || nIndex < 0 || nIndex >= GetCount() ||
+        !SendMessage(SB_GETRECT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpRect)))
+        ::SetRectEmpty(lpRect);
+}
+
+void CStatusBar::LayoutPanes()
+{
+    if (m_hWnd == nullptr)
+        return;
+    CRect rc;
+    GetClientRect(&rc);
+    int cxAvail = rc.Width();
+    if (GetStyle() & SBARS_SIZEGRIP)
+        cxAvail -= ::GetSystemMetrics(SM_CXVSCROLL);
+
+    int iStretch = -1;
+    int cxFixed = 0;
+    for (int i = 0; i < GetCount(); ++i)
+    {
+        const Pane& pane = m_panes[static_cast<size_t>(i)];
+        if (iStretch < 0 && (pane.nStyle & SBPS_STRETCH))
+            iStretch = i;
+        else
+            cxFixed += pane.cxText + kPanePadding;
+    }
+    std::vector<int> edges;
+    int x = 0;
+    for (int i = 0; i < GetCount(); ++i)
+    {
+        const Pane& pane = m_panes[static_cast<size_t>(i)];
+        int cx = pane.cxText + kPanePadding;
+        if (i == iStretch)
+            cx = std::max(cx, cxAvail - cxFixed);
+        x += cx;
+        edges.push_back(x);
+    }
+    if (edges.empty())
+        edges.push_back(-1);
+    SendMessage(SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
+}
+
+void CStatusBar::SetSizeGrip(bool bGrip)
+{
+    if (m_hWnd == nullptr || ((GetStyle() & SBARS_SIZEGRIP) != 0) == bGrip)
+        return;
+    ModifyStyle(bGrip ? 0 : SBARS_SIZEGRIP, bGrip ? SBARS_SIZEGRIP : 0);
+    LayoutPanes();
+    Invalidate();
+}
+
+void CStatusBar::LayoutIn(CRect& rcFree, HDWP& hdwp)
+{
+    if (m_hWnd != nullptr && IsVisible() && !IsFloating())
+    {
+        // The grip only where it resizes the frame: its bottom-right corner, while it is not maximized.
+        HWND hParent = ::GetParent(m_hWnd);
+        HWND hTop = ::GetAncestor(m_hWnd, GA_ROOT);
+        CRect rcParent;
+        ::GetClientRect(hParent, &rcParent);
+        const bool bCorner = (m_dwStyle & CBRS_ALIGN_BOTTOM) != 0 && rcFree.right == rcParent.right &&
+                             rcFree.bottom == rcParent.bottom;
+        const bool bSizable = hTop != nullptr && (::GetWindowLongPtrW(hTop, GWL_STYLE) & WS_THICKFRAME) != 0 &&
+                              !::IsZoomed(hTop);
+        SetSizeGrip(bCorner && bSizable);
+    }
+    CControlBar::LayoutIn(rcFree, hdwp);
+}
+
+CSize CStatusBar::CalcFixedLayout(BOOL bStretch, BOOL)
+{
+    const CRect in = CalcInsets(TRUE);
+    TEXTMETRICW tm = {};
+    HFONT hFont = m_hWnd != nullptr ? GetFont() : m_hFont;
+    if (hFont == nullptr)
+        hFont = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+    HDC hdc = ::GetDC(nullptr);
+    HGDIOBJ hOld = ::SelectObject(hdc, hFont);
+    ::GetTextMetricsW(hdc, &tm);
+    ::SelectObject(hdc, hOld);
+    ::ReleaseDC(nullptr, hdc);
+
+    int borders[3] = {0, 2, 2};  // horizontal, vertical, between panes
+    if (m_hWnd != nullptr)
+        SendMessage(SB_GETBORDERS, 0, reinterpret_cast<LPARAM>(borders));
+    const int cy = tm.tmHeight + 2 * (borders[1] + kPaneEdge + kTextMarginY);
+
+    int cx = 0;
+    if (bStretch)
+    {
+        CRect rcFrame(0, 0, 32767, 32767);
+        if (m_pDockSite != nullptr && m_pDockSite->m_hWnd != nullptr)
+            m_pDockSite->GetClientRect(&rcFrame);
+        cx = rcFrame.Width();
+    }
+    else
+    {
+        for (const Pane& pane : m_panes)
+            cx += pane.cxText + kPanePadding;
+        cx += in.left + in.right;
+    }
+    return CSize(cx, cy + in.top + in.bottom);
+}
+
+void CStatusBar::UpdateKeyIndicator(int nIndex)
+{
+    const Pane& pane = m_panes[static_cast<size_t>(nIndex)];
+    const int vk = KeyForIndicator(pane.nID);
+    if (vk == 0)
+        return;
+    const bool bOn = (::GetKeyState(vk) & 1) != 0;
+    SetPaneText(nIndex, bOn ? pane.label.GetString() : _T(""));
+}
+
+void CStatusBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL)
+{
+    if (m_hWnd == nullptr || !IsVisible())
+        return;
+    CStatusCmdUI state(this);
+    // Pane 0 is the frame's message line; the others ask their update handlers.
+    for (int i = 0; i < GetCount(); ++i)
+    {
+        const UINT nID = m_panes[static_cast<size_t>(i)].nID;
+        if (nID == ID_SEPARATOR)
+            continue;
+        UpdateKeyIndicator(i);
+        state.m_nIndex = static_cast<UINT>(i);
+        state.m_nIndexMax = static_cast<UINT>(GetCount());
+        state.m_nID = nID;
+        if (pTarget != nullptr)
+            state.DoUpdate(pTarget, FALSE);
+    }
+}
+
+LRESULT CStatusBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message)
+    {
+    case WM_SIZE:
+    {
+        const LRESULT result = CControlBar::WindowProc(message, wParam, lParam);
+        LayoutPanes();
+        return result;
+    }
+    case WM_PAINT:
+        // Texts set without an update show now.
+        for (int i = 0; i < GetCount(); ++i)
+            if (m_panes[static_cast<size_t>(i)].bPending)
+                ShowPaneText(i);
+        break;
+    default:
+        break;
+    }
+    return CControlBar::WindowProc(message, wParam, lParam);
+}

@@ -1,0 +1,437 @@
+#include "framework/win32/ToolBar.h"
+
+#include <algorithm>
+
+#include "framework/win32/FrameWnd.h"
+#include "framework/win32/FrameworkMessages.h"
+#include "framework/win32/ToolCmdUI.h"
+
+IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
+
+namespace {
+
+// Resource type of a tool-bar layout.
+constexpr WORD kRtToolBar = 241;
+// Margin between the bar's edges and its buttons (the gripper side has its own).
+constexpr int kMargin = 2;
+// How much larger than its image a button is, in each direction.
+constexpr int kButtonPadding = 7;
+
+void InitBarClasses()
+{
+    INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_BAR_CLASSES};
+    ::InitCommonControlsEx(&icc);
+}
+
+}  // namespace
+
+CToolBar::~CToolBar()
+{
+    if (m_hWnd != nullptr && ::IsWindow(m_hWnd))
+        ::DestroyWindow(m_hWnd);
+    if (m_hImageList != nullptr)
+        ::ImageList_Destroy(m_hImageList);
+    if (m_hbmImages != nullptr)
+        ::DeleteObject(m_hbmImages);
+}
+
+BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRect rcBorders, UINT nID)
+{
+    InitBarClasses();
+    SetBorders(rcBorders);
+    // The low word of the window style is the control's own: the CBRS_ bits stay with the bar.
+    DWORD dwWndStyle = SplitStyle(dwStyle);
+    dwWndStyle |= (dwCtrlStyle & 0xFFFFu) | CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER;
+    if (m_dwStyle & CBRS_TOOLTIPS)
+        dwWndStyle |= TBSTYLE_TOOLTIPS;
+    if (!CWnd::CreateEx(0, TOOLBARCLASSNAMEW, nullptr, dwWndStyle, CRect(0, 0, 0, 0), pParentWnd, nID))
+        return FALSE;
+    SendMessage(TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON));
+    SendMessage(TB_SETBITMAPSIZE, 0, MAKELPARAM(m_sizeImage.cx, m_sizeImage.cy));
+    SendMessage(TB_SETBUTTONSIZE, 0, MAKELPARAM(m_sizeButton.cx, m_sizeButton.cy));
+    AttachToFrame();
+    return TRUE;
+}
+
+BOOL CToolBar::LoadToolBar(UINT nIDResource)
+{
+    if (m_hWnd == nullptr)
+        return FALSE;
+    HINSTANCE hInst = AfxGetResourceHandle();
+    HRSRC hRes = ::FindResourceW(hInst, MAKEINTRESOURCEW(nIDResource), MAKEINTRESOURCEW(kRtToolBar));
+    if (hRes == nullptr)
+        return FALSE;
+    const DWORD cb = ::SizeofResource(hInst, hRes);
+    HGLOBAL hData = ::LoadResource(hInst, hRes);
+    const auto* pData = static_cast<const WORD*>(hData != nullptr ? ::LockResource(hData) : nullptr);
+    // Version 1, image width, image height, entry count, then the entries.
+    if (pData == nullptr || cb < 4 * sizeof(WORD) || pData[0] != 1)
+        return FALSE;
+    const int cxImage = pData[1];
+    const int cyImage = pData[2];
+    const int nCount = pData[3];
+    if (cxImage == 0 || cyImage == 0 || cb < (4u + static_cast<DWORD>(nCount)) * sizeof(WORD))
+        return FALSE;
+
+    m_sizeImage = CSize(cxImage, cyImage);
+    m_sizeButton = CSize(cxImage + kButtonPadding, cyImage + kButtonPadding);
+    if (!LoadImages(nIDResource))
+        return FALSE;
+    std::vector<UINT> ids(pData + 4, pData + 4 + nCount);
+    return SetButtons(ids.data(), nCount);
+}
+
+BOOL CToolBar::LoadImages(UINT nIDBitmap)
+{
+    HINSTANCE hInst = AfxGetResourceHandle();
+    // The default colour map: black, grey, light grey and white to the button colours.
+    HBITMAP hbm = ::CreateMappedBitmap(hInst, nIDBitmap, 0, nullptr, 0);
+    if (hbm == nullptr)
+        return FALSE;
+    BITMAP bm = {};
+    ::GetObjectW(hbm, sizeof(bm), &bm);
+    const int nImages = bm.bmWidth / m_sizeImage.cx;
+    // Pixels of the button face are transparent, so pressed and checked backgrounds show through.
+    HIMAGELIST hil = ::ImageList_Create(m_sizeImage.cx, m_sizeImage.cy, ILC_COLOR24 | ILC_MASK, std::max(nImages, 1), 4);
+    if (hil == nullptr || nImages <= 0 || ::ImageList_AddMasked(hil, hbm, ::GetSysColor(COLOR_BTNFACE)) < 0)
+    {
+        if (hil != nullptr)
+            ::ImageList_Destroy(hil);
+        ::DeleteObject(hbm);
+        return FALSE;
+    }
+    SendMessage(TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(hil));
+    SendMessage(TB_SETBITMAPSIZE, 0, MAKELPARAM(m_sizeImage.cx, m_sizeImage.cy));
+    SendMessage(TB_SETBUTTONSIZE, 0, MAKELPARAM(m_sizeButton.cx, m_sizeButton.cy));
+    if (m_hImageList != nullptr)
+        ::ImageList_Destroy(m_hImageList);
+    if (m_hbmImages != nullptr)
+        ::DeleteObject(m_hbmImages);
+    m_hImageList = hil;
+    m_hbmImages = hbm;
+    m_nIDBitmap = nIDBitmap;
+    Invalidate();
+    return TRUE;
+}
+
+BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount)
+{
+    if (m_hWnd == nullptr || nIDCount < 0 || (lpIDArray == nullptr && nIDCount > 0))
+        return FALSE;
+    SetFlyBy(0);
+    while (SendMessage(TB_BUTTONCOUNT) > 0)
+        SendMessage(TB_DELETEBUTTON, 0);
+    m_ids.assign(lpIDArray, lpIDArray + nIDCount);
+
+    std::vector<TBBUTTON> buttons(static_cast<size_t>(nIDCount));
+    int iImage = 0;
+    for (int i = 0; i < nIDCount; ++i)
+    {
+        TBBUTTON& b = buttons[static_cast<size_t>(i)];
+        b = TBBUTTON{};
+        b.iString = -1;
+        if (m_ids[static_cast<size_t>(i)] == ID_SEPARATOR)
+        {
+            b.iBitmap = kSeparatorWidth;
+            b.fsStyle = BTNS_SEP;
+        }
+        else
+        {
+            b.iBitmap = iImage++;
+            b.idCommand = static_cast<int>(m_ids[static_cast<size_t>(i)]);
+            b.fsState = TBSTATE_ENABLED;
+            b.fsStyle = BTNS_BUTTON;
+        }
+    }
+    if (nIDCount > 0 && !SendMessage(TB_ADDBUTTONSW, static_cast<WPARAM>(nIDCount), reinterpret_cast<LPARAM>(buttons.data())))
+    {
+        m_ids.clear();
+        return FALSE;
+    }
+    m_bWrappedVertically = false;
+    ApplyWrapping();
+    if (m_pDockSite != nullptr)
+        m_pDockSite->RecalcLayout();
+    Invalidate();
+    return TRUE;
+}
+
+int CToolBar::GetCount() const
+{
+    return static_cast<int>(m_ids.size());
+}
+
+UINT CToolBar::GetItemID(int nIndex) const
+{
+    if (nIndex < 0 || nIndex >= GetCount())
+        return ID_SEPARATOR;
+    return m_ids[static_cast<size_t>(nIndex)];
+}
+
+int CToolBar::CommandToIndex(UINT nID) const
+{
+    if (nID == ID_SEPARATOR)
+        return -1;
+    const auto it = std::find(m_ids.begin(), m_ids.end(), nID);
+    return it != m_ids.end() ? static_cast<int>(it - m_ids.begin()) : -1;
+}
+
+void CToolBar::GetItemRect(int nIndex, LPRECT lpRect) const
+{
+    if (!SendMessage(TB_GETITEMRECT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(lpRect)))
+        ::SetRectEmpty(lpRect);
+}
+
+UINT CToolBar::GetButtonState(int nIndex) const
+{
+    TBBUTTON b = {};
+    if (!SendMessage(TB_GETBUTTON, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(&b)))
+        return 0;
+    return b.fsState;
+}
+
+void CToolBar::SetButtonState(int nIndex, UINT nState)
+{
+    TBBUTTONINFOW info = {};
+    info.cbSize = sizeof(info);
+    info.dwMask = TBIF_BYINDEX | TBIF_STATE;
+    info.fsState = static_cast<BYTE>(nState);
+    SendMessage(TB_SETBUTTONINFOW, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(&info));
+}
+
+HWND CToolBar::GetToolTips() const
+{
+    if (m_hWnd == nullptr)
+        return nullptr;
+    return reinterpret_cast<HWND>(SendMessage(TB_GETTOOLTIPS));
+}
+
+void CToolBar::SetBarStyle(DWORD dwStyle)
+{
+    const DWORD dwOld = m_dwStyle;
+    CControlBar::SetBarStyle(dwStyle);
+    if (((dwOld ^ m_dwStyle) & CBRS_TOOLTIPS) != 0)
+    {
+        if (HWND hTips = GetToolTips())
+            ::SendMessageW(hTips, TTM_ACTIVATE, (m_dwStyle & CBRS_TOOLTIPS) != 0, 0);
+    }
+    if (((dwOld ^ m_dwStyle) & CBRS_FLYBY) != 0)
+        SetFlyBy(0);
+}
+
+void CToolBar::OnOrientationChanged()
+{
+    ApplyWrapping();
+}
+
+void CToolBar::ApplyWrapping()
+{
+    // A bar on a side shows one column: every entry but the last ends its row.
+    const bool bVertical = !IsHorizontal();
+    const int n = GetCount();
+    SendMessage(WM_SETREDRAW, FALSE);
+    for (int i = 0; i < n; ++i)
+    {
+        const UINT state = GetButtonState(i);
+        const UINT want = (bVertical && i + 1 < n) ? (state | TBSTATE_WRAP) : (state & ~TBSTATE_WRAP);
+        if (want != state)
+            SetButtonState(i, want);
+    }
+    SendMessage(WM_SETREDRAW, TRUE);
+    m_bWrappedVertically = bVertical;
+    Invalidate();
+}
+
+CRect CToolBar::CalcInsets(BOOL bHorz) const
+{
+    CRect rc = CControlBar::CalcInsets(bHorz);
+    const bool bGripper = (m_dwStyle & CBRS_GRIPPER) && !IsFloating();
+    rc.left += (bGripper && bHorz) ? 0 : kMargin;
+    rc.top += (bGripper && !bHorz) ? 0 : kMargin;
+    rc.right += kMargin;
+    rc.bottom += kMargin;
+    return rc;
+}
+
+CSize CToolBar::CalcButtonsSize(BOOL bHorz) const
+{
+    const int n = GetCount();
+    if (n == 0)
+        return bHorz ? CSize(0, m_sizeButton.cy) : CSize(m_sizeButton.cx, 0);
+    if (m_hWnd != nullptr && static_cast<bool>(!bHorz) == m_bWrappedVertically)
+    {
+        // The control's own layout in this orientation: the extent of its items.
+        CSize size(0, 0);
+        for (int i = 0; i < n; ++i)
+        {
+            CRect rc;
+            if (!SendMessage(TB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&rc)))
+                continue;
+            size.cx = std::max(size.cx, rc.right);
+            size.cy = std::max(size.cy, rc.bottom);
+        }
+        size.cx = std::max(size.cx, m_sizeButton.cx);
+        size.cy = std::max(size.cy, m_sizeButton.cy);
+        return size;
+    }
+    // Not laid out this way yet: buttons side by side, separators between.
+    int nButtons = 0;
+    int nSeparators = 0;
+    for (UINT id : m_ids)
+        (id == ID_SEPARATOR ? nSeparators : nButtons) += 1;
+    if (bHorz)
+        return CSize(nButtons * m_sizeButton.cx + nSeparators * kSeparatorWidth, m_sizeButton.cy);
+    return CSize(m_sizeButton.cx, nButtons * m_sizeButton.cy + nSeparators * kSeparatorWidth);
+}
+
+CSize CToolBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
+{
+    const CRect in = CalcInsets(bHorz);
+    const CSize content = CalcButtonsSize(bHorz);
+    CSize size(content.cx + in.left + in.right, content.cy + in.top + in.bottom);
+    if (bStretch)
+    {
+        // Over the whole length of the frame's client.
+        CRect rcFrame(0, 0, 32767, 32767);
+        if (m_pDockSite != nullptr && m_pDockSite->m_hWnd != nullptr)
+            m_pDockSite->GetClientRect(&rcFrame);
+        if (bHorz)
+            size.cx = rcFrame.Width();
+        else
+            size.cy = rcFrame.Height();
+    }
+    return size;
+}
+
+void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
+{
+    if (m_hWnd == nullptr || pTarget == nullptr)
+        return;
+    CToolCmdUI state(this);
+    state.m_nIndexMax = static_cast<UINT>(GetCount());
+    for (int i = 0; i < GetCount(); ++i)
+    {
+        const UINT nID = GetItemID(i);
+        if (nID == ID_SEPARATOR)
+            continue;
+        state.m_nIndex = static_cast<UINT>(i);
+        state.m_nID = nID;
+        state.DoUpdate(pTarget, bDisableIfNoHndler);
+    }
+}
+
+HWND CToolBar::GetMessageTarget() const
+{
+    if (m_pDockSite != nullptr && m_pDockSite->m_hWnd != nullptr)
+        return m_pDockSite->m_hWnd;
+    return ::GetParent(m_hWnd);
+}
+
+void CToolBar::SetFlyBy(UINT nID)
+{
+    if (nID == m_nFlyById)
+        return;
+    m_nFlyById = nID;
+    HWND hTarget = m_hWnd != nullptr ? GetMessageTarget() : nullptr;
+    if (hTarget == nullptr)
+        return;
+    if (nID != 0)
+    {
+        // Told when the mouse leaves, so the prompt goes with it.
+        TRACKMOUSEEVENT tme = {sizeof(tme), TME_LEAVE, m_hWnd, 0};
+        ::TrackMouseEvent(&tme);
+        ::SendMessageW(hTarget, WM_KV_SETMESSAGESTRING, nID, 0);
+    }
+    else
+    {
+        ::SendMessageW(hTarget, WM_KV_POPMESSAGESTRING, 0, 0);
+    }
+}
+
+void CToolBar::OnGetTipText(NMHDR* pNMHDR)
+{
+    UINT_PTR idFrom = pNMHDR->idFrom;
+    if (pNMHDR->code == TTN_GETDISPINFOW)
+    {
+        auto* pInfo = reinterpret_cast<NMTTDISPINFOW*>(pNMHDR);
+        if (pInfo->uFlags & TTF_IDISHWND)
+            idFrom = static_cast<UINT_PTR>(::GetDlgCtrlID(reinterpret_cast<HWND>(idFrom)));
+        if (!CFrameWnd::GetTipText(static_cast<UINT>(idFrom), m_strTip))
+            m_strTip.Empty();
+        pInfo->szText[0] = 0;
+        pInfo->hinst = nullptr;
+        pInfo->lpszText = const_cast<LPWSTR>(m_strTip.GetString());
+    }
+    else
+    {
+        auto* pInfo = reinterpret_cast<NMTTDISPINFOA*>(pNMHDR);
+        if (pInfo->uFlags & TTF_IDISHWND)
+            idFrom = static_cast<UINT_PTR>(::GetDlgCtrlID(reinterpret_cast<HWND>(idFrom)));
+        if (!CFrameWnd::GetTipText(static_cast<UINT>(idFrom), m_strTip))
+            m_strTip.Empty();
+        pInfo->hinst = nullptr;
+        pInfo->szText[0] = 0;
+        ::WideCharToMultiByte(CP_ACP, 0, m_strTip.GetString(), -1, pInfo->szText, sizeof(pInfo->szText), nullptr,
+                              nullptr);
+        pInfo->szText[sizeof(pInfo->szText) - 1] = 0;
+        pInfo->lpszText = pInfo->szText;
+    }
+}
+
+LRESULT CToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message)
+    {
+    case WM_NOTIFY:
+    {
+        // The control's tool tip asks the control for its texts; they come from the commands' strings.
+        auto* pNMHDR = reinterpret_cast<NMHDR*>(lParam);
+        if (pNMHDR != nullptr && (pNMHDR->code == TTN_GETDISPINFOW || pNMHDR->code == TTN_GETDISPINFOA) &&
+            pNMHDR->hwndFrom == GetToolTips())
+        {
+            OnGetTipText(pNMHDR);
+            return 0;
+        }
+        break;
+    }
+    case WM_ERASEBKGND:
+    {
+        CRect rc;
+        ::GetClientRect(m_hWnd, &rc);
+        ::FillRect(reinterpret_cast<HDC>(wParam), &rc, ::GetSysColorBrush(COLOR_BTNFACE));
+        return 1;
+    }
+    case WM_MOUSEMOVE:
+    {
+        const LRESULT result = CControlBar::WindowProc(message, wParam, lParam);
+        if (m_dwStyle & CBRS_FLYBY)
+        {
+            POINT pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+            const int nIndex = static_cast<int>(SendMessage(TB_HITTEST, 0, reinterpret_cast<LPARAM>(&pt)));
+            SetFlyBy(nIndex >= 0 ? GetItemID(nIndex) : 0);
+        }
+        return result;
+    }
+    case WM_MOUSELEAVE:
+    {
+        const LRESULT result = CControlBar::WindowProc(message, wParam, lParam);
+        SetFlyBy(0);
+        return result;
+    }
+    case WM_SHOWWINDOW:
+        if (!wParam)
+            SetFlyBy(0);
+        break;
+    case WM_DESTROY:
+        SetFlyBy(0);
+        break;
+    case WM_SYSCOLORCHANGE:
+        // The mapped colours follow the system's.
+        if (m_nIDBitmap != 0)
+            LoadImages(m_nIDBitmap);
+        break;
+    default:
+        break;
+    }
+    return CControlBar::WindowProc(message, wParam, lParam);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "framework/core/CmdUI.h"
+
+class CToolBar;
+
+// The state of one tool-bar button, filled in by its command's update
+// handler: a disabled button is greyed and cannot be pressed; a checked one
+// shows pressed, an indeterminate one greyed over. A button is touched only
+// when its state changes.
+class CToolCmdUI : public CCmdUI
+{
+public:
+    explicit CToolCmdUI(CToolBar* pToolBar) : m_pToolBar(pToolBar) {}
+
+    void Enable(BOOL bOn = TRUE) override;
+    void SetCheck(int nCheck = 1) override;
+    // Buttons show images only.
+    void SetText(LPCTSTR pszText) override;
+
+private:
+    void ChangeState(UINT nClear, UINT nSet);
+
+    CToolBar* m_pToolBar;
+};

@@ -1,0 +1,105 @@
+# Helpers for end-to-end tests: start Kestovar.exe under Wine as a user would
+# and read the screen back. Sourced by the test scripts.
+
+# kv_e2e_init EXE: the program, the prefix's environment, a scratch folder.
+kv_e2e_init() {
+  exe=$1
+  here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+  . "$here/../wine/wine-env.sh"
+  kv_wine_env "${KESTOVAR_WINEPREFIX:-$(dirname "$exe")/wineprefix}"
+  kv_wine_prefix_ready || exit 1
+  [ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: the test command provides one"; exit 1; }
+  work=$(mktemp -d "${TMPDIR:-/tmp}/kestovar-e2e.XXXXXX")
+  trap 'kv_e2e_cleanup' EXIT
+}
+
+kv_e2e_cleanup() {
+  [ -n "${kv_pid:-}" ] && kill "$kv_pid" 2>/dev/null
+  wineserver -k >/dev/null 2>&1
+  rm -rf "$work"
+}
+
+# kv_start ARGS...: starts the program and waits until its picture is on the screen.
+kv_start() {
+  wine "$exe" "$@" >"$work/program.log" 2>&1 &
+  kv_pid=$!
+  local i
+  for i in $(seq 1 100); do
+    sleep 0.3
+    kv_shot "$work/wait.png"
+    [ "$(kv_bbox "$work/wait.png" 000060 | cut -d' ' -f1)" -ge 64 ] 2>/dev/null && return 0
+  done
+  echo "the program's picture did not appear"; cat "$work/program.log"; return 1
+}
+
+# kv_key KEYS: keys to the program's active window (xdotool names, e.g. alt+F4).
+kv_key() {
+  local target
+  target=$(xdotool search --name 'Wine desktop' 2>/dev/null | head -n 1)
+  if [ -n "$target" ]; then
+    xdotool windowfocus --sync "$target" 2>/dev/null
+    xdotool key --window "$target" --clearmodifiers "$@"
+  else
+    xdotool key --clearmodifiers "$@"
+  fi
+}
+
+# kv_stop: ends the program as a user would (Alt+F4), then makes sure.
+kv_stop() {
+  kv_key alt+F4
+  local i
+  for i in $(seq 1 50); do
+    kill -0 "$kv_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill "$kv_pid" 2>/dev/null
+  wineserver -k >/dev/null 2>&1
+  wineserver -w >/dev/null 2>&1
+  kv_pid=
+}
+
+# kv_shot FILE: a PNG of the whole screen.
+kv_shot() {
+  xwd -root -silent | convert xwd:- -alpha off "png:$1"
+}
+
+# kv_pixel FILE X Y: the pixel's colour as RRGGBB.
+kv_pixel() {
+  convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -n 1 | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr a-f A-F
+}
+
+# kv_bbox FILE RRGGBB: "W H X Y" of the box around every pixel of that colour.
+kv_bbox() {
+  convert "$1" -fill black +opaque "#$2" -fill white -opaque "#$2" -format '%@' info: 2>/dev/null |
+    sed 's/[x+]/ /g'
+}
+
+# kv_count FILE RRGGBB W H X Y: how many pixels of the colour lie in the region.
+kv_count() {
+  convert "$1" -crop "$3x$4+$5+$6" +repage -fill black +opaque "#$2" -fill white -opaque "#$2" \
+    -format '%[fx:round(mean*w*h)]' info:
+}
+
+# kv_world FILE ZOOM LIFETIME INFINITE: an empty world file with these settings.
+kv_world() {
+  head -c 262154 /dev/zero >"$1"
+  printf "\\x$(printf %02x "$2")" | dd of="$1" bs=1 seek=0 conv=notrunc status=none
+  printf "\\x$(printf %02x "$3")" | dd of="$1" bs=1 seek=8 conv=notrunc status=none
+  printf "\\x$(printf %02x "$4")" | dd of="$1" bs=1 seek=9 conv=notrunc status=none
+}
+
+# kv_cell FILE ROW COL VALUE: sets one cell (the file runs column by column).
+kv_cell() {
+  printf "\\x$(printf %02x "$4")" | dd of="$1" bs=1 seek=$((10 + $3 * 512 + $2)) conv=notrunc status=none
+}
+
+failures=0
+check() {
+  local what=$1 got=$2 want=$3
+  if [ "$got" = "$want" ]; then
+    echo "ok: $what"
+  else
+    echo "FAILED: $what: got '$got', want '$want'"
+    failures=$((failures + 1))
+  fi
+}

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Start-up as a user meets it: with no file a fresh world runs in the window;
+# with a file that cannot be read the message comes and the program ends
+# without ever showing its window.
+set -u
+. "$(dirname "${BASH_SOURCE[0]}")/screen.sh"
+kv_e2e_init "$1"
+
+# No argument: a running world, its picture at magnification 1, and the square
+# of living cells near the middle.
+kv_start || exit 1
+kv_shot "$work/new.png"
+read -r w h x y <<<"$(kv_bbox "$work/new.png" 000060)"
+check "new world: picture 512 x 512" "${w}x$h" "512x512"
+living=$(kv_count "$work/new.png" FFFF00 512 512 "$x" "$y")
+check "new world: living cells in the picture" "$((living > 1000))" 1
+sleep 1
+kv_shot "$work/later.png"
+check "new world: the world runs" "$(cmp -s "$work/new.png" "$work/later.png" && echo same || echo changed)" changed
+kv_stop
+
+# A three-byte file: "Unexpected file format.", then the end; no picture ever.
+printf '\x01\x02\x03' >"$work/short.kvr"
+wine "$exe" "$(winepath -w "$work/short.kvr")" >"$work/program.log" 2>&1 &
+kv_pid=$!
+sleep 4
+kv_shot "$work/message.png"
+check "short file: the program waits on its message" "$(kill -0 "$kv_pid" 2>/dev/null && echo running)" running
+check "short file: no picture" "$(kv_bbox "$work/message.png" 000060 | cut -d' ' -f1)" 0
+kv_key Return
+ended=no
+for i in $(seq 1 50); do
+  kill -0 "$kv_pid" 2>/dev/null || { ended=yes; break; }
+  sleep 0.2
+done
+check "short file: the program ends after the message" "$ended" yes
+kv_stop
+
+[ "$failures" -eq 0 ] && echo "start-up test passed" || { echo "$failures checks failed"; exit 1; }

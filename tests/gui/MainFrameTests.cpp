@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include "framework/win32/DC.h"
+#include "framework/win32/FrameworkIds.h"
+#include "res/resource.h"
+#include "tests/gui/support/AppFixture.h"
+
+namespace {
+
+using MainFrame = AppFixture;
+
+CString Caption(CWnd* pWnd)
+{
+    return pWnd->GetWindowText();
+}
+
+// Width of a text in the status bar's font.
+int TextWidth(CStatusBar& bar, const CString& text)
+{
+    HFONT hFont = bar.GetFont();
+    CClientDC dc(nullptr);
+    HGDIOBJ old = hFont != nullptr ? dc.SelectObject(hFont) : nullptr;
+    const int cx = dc.GetTextExtent(text, text.GetLength()).cx;
+    if (hFont != nullptr)
+        dc.SelectObject(old);
+    return cx;
+}
+
+int PaneWidth(CStatusBar& bar, int index)
+{
+    UINT id = 0, style = 0;
+    int cx = 0;
+    bar.GetPaneInfo(index, id, style, cx);
+    return cx;
+}
+
+TEST_F(MainFrame, StyleAndCaption)
+{
+    CMainFrame* frame = Frame();
+    const DWORD style = frame->GetStyle();
+    EXPECT_EQ(WS_OVERLAPPEDWINDOW, style & WS_OVERLAPPEDWINDOW);
+    EXPECT_TRUE(style & FWS_ADDTOTITLE);
+    EXPECT_FALSE(style & FWS_PREFIXTITLE);
+    EXPECT_TRUE(frame->GetExStyle() & WS_EX_CLIENTEDGE);
+    EXPECT_EQ(CString(_T("Kestovar - Untitled")), Caption(frame));
+    Doc()->SetPathName(_T("C:\\worlds\\glider.kvr"), FALSE);
+    EXPECT_EQ(CString(_T("Kestovar - glider.kvr")), Caption(frame));
+    Command(ID_FILE_NEW);
+    EXPECT_EQ(CString(_T("Kestovar - Untitled")), Caption(frame));
+}
+
+TEST_F(MainFrame, StatusPanesShowYearsAndLifetimeAtTheirTextWidth)
+{
+    CStatusBar& bar = Frame()->m_statusBar;
+    ASSERT_EQ(6, bar.GetCount());
+    const UINT ids[] = {ID_SEPARATOR, ID_INDICATOR_YEARS, ID_INDICATOR_LIFETIME, ID_INDICATOR_CAPS, ID_INDICATOR_NUM,
+                        ID_INDICATOR_SCRL};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(ids[i], bar.GetItemID(i));
+
+    struct Case
+    {
+        int years;
+        int lifetime;
+        bool infinite;
+        const TCHAR* yearsText;
+        const TCHAR* lifetimeText;
+    };
+    const Case cases[] = {
+        {0, 32, false, _T("Прошло лет - 0"), _T("Время жизни клетки L = 32")},
+        {9, 9, false, _T("Прошло лет - 9"), _T("Время жизни клетки L = 9")},
+        {10, 10, false, _T("Прошло лет - 10"), _T("Время жизни клетки L = 10")},
+        {99999, 100, false, _T("Прошло лет - 99999"), _T("Время жизни клетки L = 100")},
+        {-2147483647 - 1, 255, false, _T("Прошло лет - -2147483648"), _T("Время жизни клетки L = 255")},
+        {12, 0, true, _T("Прошло лет - 12"), _T("Время жизни клетки - бесконечно")},
+        {12, 0, false, _T("Прошло лет - 12"), _T("Время жизни клетки L = 0")},
+    };
+    ::KillTimer(View()->m_hWnd, View()->m_nTimer);
+    PumpPending();
+    int lastYearsWidth = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(CString(c.yearsText).ToUtf8());
+        Doc()->m_nYears = c.years;
+        Doc()->m_nLifetime = static_cast<std::uint8_t>(c.lifetime);
+        Doc()->m_bInfinite = c.infinite;
+        app->OnIdle(0);
+        EXPECT_EQ(CString(c.yearsText), bar.GetPaneText(1));
+        EXPECT_EQ(CString(c.lifetimeText), bar.GetPaneText(2));
+        EXPECT_EQ(TextWidth(bar, c.yearsText), PaneWidth(bar, 1));
+        EXPECT_EQ(TextWidth(bar, c.lifetimeText), PaneWidth(bar, 2));
+        if (c.years >= 0 && lastYearsWidth > 0 && c.years > 9)
+            EXPECT_GT(PaneWidth(bar, 1), lastYearsWidth);
+        if (c.years >= 0)
+            lastYearsWidth = PaneWidth(bar, 1);
+    }
+    // A new world starts the count again; the lifetime text stays.
+    Command(ID_FILE_NEW);
+    app->OnIdle(0);
+    EXPECT_EQ(CString(_T("Прошло лет - 0")), bar.GetPaneText(1));
+    EXPECT_EQ(CString(_T("Время жизни клетки L = 0")), bar.GetPaneText(2));
+}
+
+TEST_F(MainFrame, HiddenStatusBarIsNotUpdatedAndCatchesUp)
+{
+    CStatusBar& bar = Frame()->m_statusBar;
+    ::KillTimer(View()->m_hWnd, View()->m_nTimer);
+    Doc()->m_nYears = 5;
+    app->OnIdle(0);
+    Command(ID_VIEW_STATUS_BAR);
+    EXPECT_FALSE(bar.IsWindowVisible());
+    Doc()->m_nYears = 6;
+    app->OnIdle(0);
+    EXPECT_EQ(CString(_T("Прошло лет - 5")), bar.GetPaneText(1));
+    Command(ID_VIEW_STATUS_BAR);
+    EXPECT_TRUE(bar.IsWindowVisible());
+    app->OnIdle(0);
+    EXPECT_EQ(CString(_T("Прошло лет - 6")), bar.GetPaneText(1));
+}
+
+TEST_F(MainFrame, BarsHideAndShowWithTheirChecks)
+{
+    struct Case
+    {
+        UINT id;
+        CWnd* bar;
+    };
+    const Case cases[] = {{ID_VIEW_TOOLBAR, &Frame()->m_toolBar}, {ID_VIEW_STATUS_BAR, &Frame()->m_statusBar}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        const CRect before = Frame()->GetPaneRect();
+        CTestCmdUI ui;
+        ui.m_nID = c.id;
+        ui.DoUpdate(Frame(), TRUE);
+        EXPECT_EQ(1, ui.m_nCheck);
+        Command(c.id);
+        EXPECT_FALSE(c.bar->IsWindowVisible());
+        ui.DoUpdate(Frame(), TRUE);
+        EXPECT_EQ(0, ui.m_nCheck);
+        // The panes take the room the bar left.
+        EXPECT_GT(Frame()->GetPaneRect().Height(), before.Height());
+        Command(c.id);
+        EXPECT_TRUE(c.bar->IsWindowVisible());
+        EXPECT_EQ(before, Frame()->GetPaneRect());
+    }
+}
+
+TEST_F(MainFrame, LayoutPutsToolBarOnTopStatusBarBelowAndPanesBetween)
+{
+    CRect client, tool, status, pane;
+    Frame()->GetClientRect(&client);
+    Frame()->m_toolBar.GetWindowRect(&tool);
+    Frame()->ScreenToClient(&tool);
+    Frame()->m_statusBar.GetWindowRect(&status);
+    Frame()->ScreenToClient(&status);
+    Frame()->m_splitter.GetWindowRect(&pane);
+    Frame()->ScreenToClient(&pane);
+    EXPECT_EQ(0, tool.top);
+    EXPECT_EQ(client.bottom, status.bottom);
+    EXPECT_EQ(tool.bottom, pane.top);
+    EXPECT_EQ(status.top, pane.bottom);
+    EXPECT_EQ(client.Width(), pane.Width());
+}
+
+TEST_F(MainFrame, FourPanesRunFourTimesAsFast)
+{
+    const int start = Doc()->m_nYears;
+    Pump(1500);
+    const int onePane = Doc()->m_nYears - start;
+    CSplitterWnd& splitter = Frame()->m_splitter;
+    ASSERT_TRUE(splitter.SplitRow(200));
+    ASSERT_TRUE(splitter.SplitColumn(300));
+    ASSERT_EQ(2, splitter.GetRowCount());
+    ASSERT_EQ(2, splitter.GetColumnCount());
+    const auto views = Views();
+    ASSERT_EQ(4u, views.size());
+    for (CKestovarView* v : views)
+        EXPECT_EQ(1u, v->m_nTimer);
+    const int split = Doc()->m_nYears;
+    Pump(1500);
+    const int fourPanes = Doc()->m_nYears - split;
+    EXPECT_GE(fourPanes, 3 * onePane - 3) << "one pane " << onePane << ", four panes " << fourPanes;
+    app->OnIdle(0);
+    CString expected;
+    expected.Format(_T("Прошло лет - %i"), Doc()->m_nYears);
+    EXPECT_EQ(expected, Frame()->m_statusBar.GetPaneText(1));
+}
+
+TEST_F(MainFrame, MessageLineShowsPromptsAndTheIdleText)
+{
+    CStatusBar& bar = Frame()->m_statusBar;
+    PumpPending();
+    EXPECT_EQ(CString(_T("For Help, press F1")), bar.GetPaneText(0));
+    Frame()->SendMessage(WM_MENUSELECT, MAKEWPARAM(ID_FILE_NEW, MF_STRING), 0);
+    EXPECT_EQ(CString(_T("Create a new document")), bar.GetPaneText(0));
+    Frame()->SendMessage(WM_MENUSELECT, MAKEWPARAM(ID_ZOOM_2, MF_STRING), 0);
+    EXPECT_EQ(CString(), bar.GetPaneText(0));
+    Frame()->SendMessage(WM_MENUSELECT, MAKEWPARAM(SC_MAXIMIZE, MF_STRING | MF_SYSMENU), 0);
+    EXPECT_EQ(CString(_T("Enlarge the window to full size")), bar.GetPaneText(0));
+    Frame()->SendMessage(WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+    EXPECT_EQ(CString(_T("For Help, press F1")), bar.GetPaneText(0));
+}
+
+TEST_F(MainFrame, MenuItemsTakeTheirStateWhenTheMenuOpens)
+{
+    HMENU menu = ::GetMenu(Frame()->m_hWnd);
+    HMENU settings = ::GetSubMenu(menu, 2);
+    ASSERT_NE(nullptr, settings);
+    HMENU zoom = ::GetSubMenu(settings, 0);
+    HMENU life = ::GetSubMenu(settings, 1);
+    Doc()->m_nZoom = 3;
+    Doc()->m_bInfinite = true;
+    Frame()->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(zoom), 0);
+    Frame()->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(life), 1);
+    EXPECT_TRUE(::GetMenuState(zoom, ID_ZOOM_3, MF_BYCOMMAND) & MF_CHECKED);
+    EXPECT_FALSE(::GetMenuState(zoom, ID_ZOOM_1, MF_BYCOMMAND) & MF_CHECKED);
+    EXPECT_TRUE(::GetMenuState(life, ID_LIFETIME_UP, MF_BYCOMMAND) & MF_GRAYED);
+    EXPECT_TRUE(::GetMenuState(life, ID_LIFETIME_INFINITE, MF_BYCOMMAND) & MF_CHECKED);
+    HMENU file = ::GetSubMenu(menu, 0);
+    Frame()->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file), 0);
+    EXPECT_TRUE(::GetMenuState(file, ID_FILE_MRU_FILE1, MF_BYCOMMAND) & MF_GRAYED);
+    EXPECT_FALSE(::GetMenuState(file, ID_FILE_NEW, MF_BYCOMMAND) & MF_GRAYED);
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "framework/win32/WinApp.h"
+#include "shell/MainFrame.h"
+#include "tests/support/TestServices.h"
+#include "view/KestovarView.h"
+#include "world/KestovarDoc.h"
+
+// An application with the program's real template: a world record, the main
+// frame with its bars and splitter, and the simulation view, shown on the
+// test screen. Messages run only while a test pumps them.
+class CTestApp : public CWinApp
+{
+public:
+    CTestApp();
+};
+
+class AppFixture : public testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs the message loop for the given time, with idle updates as the program's loop makes them.
+    void Pump(int milliseconds);
+    // Dispatches what is queued now, then one idle pass.
+    void PumpPending();
+    // Delivers a key press to the window that has the focus, through the application's translation.
+    void PressKey(UINT vk, bool shift = false, bool control = false);
+    // A command as the menu would send it.
+    void Command(UINT nID);
+
+    CMainFrame* Frame() const;
+    CKestovarView* View() const;
+    CKestovarDoc* Doc() const;
+    // Every simulation view on the document.
+    std::vector<CKestovarView*> Views() const;
+    // A pixel of a window's client area as the screen shows it.
+    COLORREF PixelOf(HWND hWnd, int x, int y) const;
+
+    std::unique_ptr<CTestApp> app;
+    RecordingServices services;
+};

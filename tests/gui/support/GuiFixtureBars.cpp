@@ -1,0 +1,246 @@
+#include "GuiFixtureBars.h"
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "framework/core/CmdUI.h"
+#include "framework/win32/ResourceStrings.h"
+#include "resource.h"
+
+const UINT kGuiFixtureIndicators[6] = {ID_SEPARATOR,      ID_INDICATOR_YEARS, ID_INDICATOR_LIFETIME,
+                                       ID_INDICATOR_CAPS, ID_INDICATOR_NUM,   ID_INDICATOR_SCRL};
+
+namespace {
+
+// What every GUI test needs: the program's resources and strings, the common controls.
+class GuiFixtureEnvironment : public testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        AfxSetResourceHandle(::GetModuleHandleW(nullptr));
+        AfxInstallResourceStringLoader();
+        INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_BAR_CLASSES | ICC_WIN95_CLASSES};
+        ::InitCommonControlsEx(&icc);
+    }
+};
+
+[[maybe_unused]] testing::Environment* const g_guiFixtureEnvironment =
+    testing::AddGlobalTestEnvironment(new GuiFixtureEnvironment);
+
+}  // namespace
+
+void GuiFixturePump(DWORD nMilliseconds)
+{
+    const DWORD start = ::GetTickCount();
+    for (;;)
+    {
+        MSG msg;
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+        const DWORD elapsed = ::GetTickCount() - start;
+        if (elapsed >= nMilliseconds)
+            return;
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, std::min<DWORD>(nMilliseconds - elapsed, 20), QS_ALLINPUT);
+    }
+}
+
+bool GuiFixturePumpUntil(const std::function<bool()>& pred, DWORD nTimeout)
+{
+    const DWORD start = ::GetTickCount();
+    for (;;)
+    {
+        GuiFixturePump();
+        if (pred())
+            return true;
+        if (::GetTickCount() - start >= nTimeout)
+            return false;
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    }
+}
+
+namespace {
+
+std::vector<COLORREF> ReadDC(HDC hdcSource, int x, int y, int cx, int cy)
+{
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
+    bmi.bmiHeader.biWidth = cx;
+    bmi.bmiHeader.biHeight = -cy;  // top-down
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    bmi.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP hbm = ::CreateDIBSection(hdcSource, &bmi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC hdcMem = ::CreateCompatibleDC(hdcSource);
+    HGDIOBJ old = ::SelectObject(hdcMem, hbm);
+    ::BitBlt(hdcMem, 0, 0, cx, cy, hdcSource, x, y, SRCCOPY);
+    ::GdiFlush();
+    std::vector<COLORREF> pixels(static_cast<size_t>(cx) * static_cast<size_t>(cy));
+    const auto* p = static_cast<const BYTE*>(bits);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = RGB(p[4 * i + 2], p[4 * i + 1], p[4 * i]);
+    ::SelectObject(hdcMem, old);
+    ::DeleteDC(hdcMem);
+    ::DeleteObject(hbm);
+    return pixels;
+}
+
+}  // namespace
+
+GuiFixturePixels::GuiFixturePixels(HWND hWnd)
+{
+    ::RedrawWindow(hWnd, nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    GuiFixturePump();
+    CRect rc;
+    ::GetWindowRect(hWnd, &rc);
+    m_cx = rc.Width();
+    m_cy = rc.Height();
+    HDC hdc = ::GetWindowDC(hWnd);
+    m_pixels = ReadDC(hdc, 0, 0, m_cx, m_cy);
+    ::ReleaseDC(hWnd, hdc);
+}
+
+COLORREF GuiFixturePixels::At(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_cx || y >= m_cy)
+        return CLR_INVALID;
+    return m_pixels[static_cast<size_t>(y) * static_cast<size_t>(m_cx) + static_cast<size_t>(x)];
+}
+
+int GuiFixturePixels::Count(const RECT& rc, COLORREF clr) const
+{
+    int n = 0;
+    for (int y = rc.top; y < rc.bottom; ++y)
+        for (int x = rc.left; x < rc.right; ++x)
+            if (At(x, y) == clr)
+                ++n;
+    return n;
+}
+
+std::vector<COLORREF> GuiFixtureBitmapPixels(HBITMAP hbm, int& cx, int& cy)
+{
+    BITMAP bm = {};
+    ::GetObjectW(hbm, sizeof(bm), &bm);
+    cx = bm.bmWidth;
+    cy = bm.bmHeight;
+    HDC hdcScreen = ::GetDC(nullptr);
+    HDC hdc = ::CreateCompatibleDC(hdcScreen);
+    HGDIOBJ old = ::SelectObject(hdc, hbm);
+    std::vector<COLORREF> pixels = ReadDC(hdc, 0, 0, cx, cy);
+    ::SelectObject(hdc, old);
+    ::DeleteDC(hdc);
+    ::ReleaseDC(nullptr, hdcScreen);
+    return pixels;
+}
+
+BEGIN_MESSAGE_MAP(GuiFixtureBarsFrame, CFrameWnd)
+ON_WM_CREATE()
+ON_COMMAND_RANGE(ID_FILE_NEW, ID_FILE_SAVE, OnHandledCommand)
+ON_COMMAND_RANGE(ID_ZOOM_2, ID_ZOOM_1, OnHandledCommand)
+ON_COMMAND_RANGE(ID_LIFETIME_UP, ID_LIFETIME_INFINITE, OnHandledCommand)
+ON_UPDATE_COMMAND_UI_RANGE(ID_FILE_NEW, ID_FILE_SAVE, OnUpdateHandled)
+ON_UPDATE_COMMAND_UI_RANGE(ID_ZOOM_2, ID_ZOOM_1, OnUpdateHandled)
+ON_UPDATE_COMMAND_UI_RANGE(ID_LIFETIME_UP, ID_LIFETIME_INFINITE, OnUpdateHandled)
+ON_UPDATE_COMMAND_UI(ID_INDICATOR_YEARS, OnUpdateYearsPane)
+ON_UPDATE_COMMAND_UI(ID_INDICATOR_LIFETIME, OnUpdateLifetimePane)
+END_MESSAGE_MAP()
+
+GuiFixtureBarsFrame* GuiFixtureBarsFrame::Open(int cx, int cy, DWORD dwStyle)
+{
+    auto* pFrame = new GuiFixtureBarsFrame;
+    // A failed creation deletes the object with its window.
+    if (!pFrame->LoadFrame(IDR_MAINFRAME, dwStyle | FWS_ADDTOTITLE))
+        return nullptr;
+    ::SetWindowPos(pFrame->m_hWnd, HWND_TOP, 0, 0, cx, cy, SWP_NOACTIVATE);
+    pFrame->ShowWindow(SW_SHOWNORMAL);
+    pFrame->UpdateWindow();
+    ::SetForegroundWindow(pFrame->m_hWnd);
+    GuiFixturePump();
+    return pFrame;
+}
+
+void GuiFixtureBarsFrame::Close()
+{
+    if (m_hWnd != nullptr)
+        ::DestroyWindow(m_hWnd);
+    GuiFixturePump();
+}
+
+int GuiFixtureBarsFrame::OnCreate(LPCREATESTRUCT lpcs)
+{
+    if (CFrameWnd::OnCreate(lpcs) == -1)
+        return -1;
+    if (!m_toolBar.CreateEx(this, TBSTYLE_FLAT,
+                            WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY |
+                                CBRS_SIZE_DYNAMIC,
+                            CRect(0, 0, 0, 0), AFX_IDW_TOOLBAR) ||
+        !m_toolBar.LoadToolBar(IDR_MAINFRAME))
+        return -1;
+    if (!m_statusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR) ||
+        !m_statusBar.SetIndicators(kGuiFixtureIndicators, 6))
+        return -1;
+    m_toolBar.EnableDocking(CBRS_ALIGN_ANY);
+    EnableDocking(CBRS_ALIGN_ANY);
+    DockControlBar(&m_toolBar);
+    return 0;
+}
+
+BOOL GuiFixtureBarsFrame::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    m_wmCommands.emplace_back(wParam, lParam);
+    return CFrameWnd::OnCommand(wParam, lParam);
+}
+
+void GuiFixtureBarsFrame::OnHandledCommand(UINT nID)
+{
+    m_commandsRun.push_back(nID);
+}
+
+void GuiFixtureBarsFrame::OnUpdateHandled(CCmdUI* pCmdUI)
+{
+    const auto enable = m_enable.find(pCmdUI->m_nID);
+    const auto check = m_check.find(pCmdUI->m_nID);
+    if (enable == m_enable.end() && check == m_check.end())
+    {
+        pCmdUI->ContinueRouting();
+        return;
+    }
+    if (enable != m_enable.end())
+        pCmdUI->Enable(enable->second);
+    if (check != m_check.end())
+        pCmdUI->SetCheck(check->second);
+}
+
+void GuiFixtureBarsFrame::OnUpdateYearsPane(CCmdUI* pCmdUI)
+{
+    ++m_nYearsUpdates;
+    CString text;
+    text.Format(_T("Прошло лет - %i"), m_nYears);
+    // Measured in the status bar's font on the screen, as the program does.
+    HDC hdc = ::GetDC(nullptr);
+    HFONT hFont = m_statusBar.GetFont();
+    HGDIOBJ old = hFont != nullptr ? ::SelectObject(hdc, hFont) : nullptr;
+    SIZE size = {0, 0};
+    ::GetTextExtentPoint32W(hdc, text.GetString(), text.GetLength(), &size);
+    if (hFont != nullptr)
+        ::SelectObject(hdc, old);
+    ::ReleaseDC(nullptr, hdc);
+    UINT nID = 0;
+    UINT nStyle = 0;
+    int cx = 0;
+    m_statusBar.GetPaneInfo(1, nID, nStyle, cx);
+    m_statusBar.SetPaneInfo(1, nID, nStyle, size.cx);
+    pCmdUI->SetText(text);
+    pCmdUI->Enable(TRUE);
+}
+
+void GuiFixtureBarsFrame::OnUpdateLifetimePane(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_bLifetimeEnabled);
+}
