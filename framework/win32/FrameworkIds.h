@@ -7,6 +7,9 @@
 #ifndef ID_SEPARATOR
 #define ID_SEPARATOR 0
 #endif
+#ifndef IDC_STATIC
+#define IDC_STATIC (-1)
+#endif
 
 // Strings.
 #ifndef AFX_IDS_APP_TITLE
@@ -18,11 +21,27 @@
 #ifndef AFX_IDS_HELPMODEMESSAGE
 #define AFX_IDS_HELPMODEMESSAGE 57346
 #endif
+// Prompts of the system menu's commands: SC_SIZE and on, one string per 16 command numbers.
 #ifndef AFX_IDS_SCFIRST
 #define AFX_IDS_SCFIRST 61184
 #endif
+#ifndef AFX_IDS_SCSIZE
+#define AFX_IDS_SCSIZE 61184
+#endif
+#ifndef AFX_IDS_SCMOVE
+#define AFX_IDS_SCMOVE 61185
+#endif
+#ifndef AFX_IDS_SCMINIMIZE
+#define AFX_IDS_SCMINIMIZE 61186
+#endif
+#ifndef AFX_IDS_SCMAXIMIZE
+#define AFX_IDS_SCMAXIMIZE 61187
+#endif
 #ifndef AFX_IDS_SCCLOSE
 #define AFX_IDS_SCCLOSE 61190
+#endif
+#ifndef AFX_IDS_SCRESTORE
+#define AFX_IDS_SCRESTORE 61202
 #endif
 #ifndef AFX_IDS_PREVIEW_CLOSE
 #define AFX_IDS_PREVIEW_CLOSE 61445
@@ -61,6 +80,48 @@
 #endif
 #ifndef ID_FILE_MRU_FILE1
 #define ID_FILE_MRU_FILE1 57616
+#endif
+#ifndef ID_FILE_MRU_FILE2
+#define ID_FILE_MRU_FILE2 57617
+#endif
+#ifndef ID_FILE_MRU_FILE3
+#define ID_FILE_MRU_FILE3 57618
+#endif
+#ifndef ID_FILE_MRU_FILE4
+#define ID_FILE_MRU_FILE4 57619
+#endif
+#ifndef ID_FILE_MRU_FILE5
+#define ID_FILE_MRU_FILE5 57620
+#endif
+#ifndef ID_FILE_MRU_FILE6
+#define ID_FILE_MRU_FILE6 57621
+#endif
+#ifndef ID_FILE_MRU_FILE7
+#define ID_FILE_MRU_FILE7 57622
+#endif
+#ifndef ID_FILE_MRU_FILE8
+#define ID_FILE_MRU_FILE8 57623
+#endif
+#ifndef ID_FILE_MRU_FILE9
+#define ID_FILE_MRU_FILE9 57624
+#endif
+#ifndef ID_FILE_MRU_FILE10
+#define ID_FILE_MRU_FILE10 57625
+#endif
+#ifndef ID_FILE_MRU_FILE11
+#define ID_FILE_MRU_FILE11 57626
+#endif
+#ifndef ID_FILE_MRU_FILE12
+#define ID_FILE_MRU_FILE12 57627
+#endif
+#ifndef ID_FILE_MRU_FILE13
+#define ID_FILE_MRU_FILE13 57628
+#endif
+#ifndef ID_FILE_MRU_FILE14
+#define ID_FILE_MRU_FILE14 57629
+#endif
+#ifndef ID_FILE_MRU_FILE15
+#define ID_FILE_MRU_FILE15 57630
 #endif
 #ifndef ID_FILE_MRU_FILE16
 #define ID_FILE_MRU_FILE16 57631
