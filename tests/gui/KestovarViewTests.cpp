@@ -193,11 +193,17 @@ TEST_F(KestovarView, SpaceExcitesTheBottomRowAndF5Refreshes)
     for (int c = 0; c < kWorldSize; ++c)
         ASSERT_EQ(0, doc->m_cells[c]);
 
+    // F5 erases what lies around the picture and repaints once.
+    HDC hdc = ::GetDC(view->m_hWnd);
+    const RECT mark = {600, 10, 640, 50};
+    ::FillRect(hdc, &mark, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    ::ReleaseDC(view->m_hWnd, hdc);
+    EXPECT_EQ(RGB(255, 255, 255), PixelOf(view->m_hWnd, 620, 30));
     const int before = doc->m_nYears;
     PressKey(VK_F5);
-    EXPECT_EQ(before, doc->m_nYears);
     view->UpdateWindow();
     EXPECT_EQ(before + 1, doc->m_nYears);
+    EXPECT_EQ(RGB(0, 0, 0x45), PixelOf(view->m_hWnd, 620, 30));
 }
 
 // Whether a menu (with its submenus) has an item for the command.

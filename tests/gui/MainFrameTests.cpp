@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "framework/core/CmdUI.h"
 #include "framework/win32/DC.h"
 #include "framework/win32/FrameworkIds.h"
 #include "res/resource.h"
@@ -77,7 +80,7 @@ TEST_F(MainFrame, StatusPanesShowYearsAndLifetimeAtTheirTextWidth)
     };
     ::KillTimer(View()->m_hWnd, View()->m_nTimer);
     PumpPending();
-    int lastYearsWidth = 0;
+    std::vector<int> yearsWidths, lifetimeWidths;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(CString(c.yearsText).ToUtf8());
@@ -89,11 +92,16 @@ TEST_F(MainFrame, StatusPanesShowYearsAndLifetimeAtTheirTextWidth)
         EXPECT_EQ(CString(c.lifetimeText), bar.GetPaneText(2));
         EXPECT_EQ(TextWidth(bar, c.yearsText), PaneWidth(bar, 1));
         EXPECT_EQ(TextWidth(bar, c.lifetimeText), PaneWidth(bar, 2));
-        if (c.years >= 0 && lastYearsWidth > 0 && c.years > 9)
-            EXPECT_GT(PaneWidth(bar, 1), lastYearsWidth);
-        if (c.years >= 0)
-            lastYearsWidth = PaneWidth(bar, 1);
+        yearsWidths.push_back(PaneWidth(bar, 1));
+        lifetimeWidths.push_back(PaneWidth(bar, 2));
     }
+    // Each further digit widens the pane; the infinite text is wider than any L text.
+    EXPECT_LT(yearsWidths[1], yearsWidths[2]);
+    EXPECT_LT(yearsWidths[2], yearsWidths[3]);
+    EXPECT_LT(lifetimeWidths[1], lifetimeWidths[2]);
+    EXPECT_LT(lifetimeWidths[2], lifetimeWidths[3]);
+    EXPECT_GT(lifetimeWidths[5], lifetimeWidths[4]);
+    EXPECT_LT(lifetimeWidths[6], lifetimeWidths[5]);
     // A new world starts the count again; the lifetime text stays.
     Command(ID_FILE_NEW);
     app->OnIdle(0);

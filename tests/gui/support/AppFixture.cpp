@@ -5,6 +5,20 @@
 #include "framework/core/SingleDocTemplate.h"
 #include "framework/win32/ResourceStrings.h"
 #include "res/resource.h"
+#include "shell/AboutBox.h"
+
+BEGIN_MESSAGE_MAP(CTestApp, CWinApp)
+ON_COMMAND(ID_APP_ABOUT, OnAbout)
+ON_COMMAND(ID_FILE_NEW, CWinApp::OnFileNew)
+ON_COMMAND(ID_FILE_OPEN, CWinApp::OnFileOpen)
+ON_COMMAND(ID_FILE_PRINT_SETUP, CWinApp::OnFilePrintSetup)
+END_MESSAGE_MAP()
+
+void CTestApp::OnAbout()
+{
+    CAboutBox box;
+    box.DoModal();
+}
 
 CTestApp::CTestApp()
 {
@@ -130,10 +144,9 @@ std::vector<CKestovarView*> AppFixture::Views() const
 
 COLORREF AppFixture::PixelOf(HWND hWnd, int x, int y) const
 {
-    POINT p = {x, y};
-    ::ClientToScreen(hWnd, &p);
-    HDC hdc = ::GetDC(nullptr);
-    const COLORREF c = ::GetPixel(hdc, p.x, p.y);
-    ::ReleaseDC(nullptr, hdc);
+    // The window's own context reads what was drawn, without waiting for the screen to show it.
+    HDC hdc = ::GetDC(hWnd);
+    const COLORREF c = ::GetPixel(hdc, x, y);
+    ::ReleaseDC(hWnd, hdc);
     return c;
 }

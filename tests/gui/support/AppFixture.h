@@ -8,16 +8,21 @@
 #include "framework/win32/WinApp.h"
 #include "shell/MainFrame.h"
 #include "tests/support/TestServices.h"
+#include "tests/support/WorldFixtures.h"
 #include "view/KestovarView.h"
 #include "world/KestovarDoc.h"
 
-// An application with the program's real template: a world record, the main
-// frame with its bars and splitter, and the simulation view, shown on the
-// test screen. Messages run only while a test pumps them.
+// An application with the program's real template and commands: a world
+// record, the main frame with its bars and splitter, and the simulation view,
+// shown on the test screen. Messages run only while a test pumps them.
 class CTestApp : public CWinApp
 {
 public:
     CTestApp();
+    void OnAbout();
+
+protected:
+    DECLARE_MESSAGE_MAP()
 };
 
 class AppFixture : public testing::Test
