@@ -27,6 +27,11 @@ void CAppServices::EndWaitCursor()
 {
 }
 
+bool CAppServices::PromptFileName(CString&, bool, CDocTemplate*)
+{
+    return false;
+}
+
 CAppServices* AfxGetAppServices()
 {
     return g_pServices;

@@ -5,6 +5,8 @@
 // What the document layer asks of the running application: messages to the
 // user, the recent-file list and the wait cursor. The Windows application
 // installs its own; tests install one that records.
+class CDocTemplate;
+
 class CAppServices
 {
 public:
@@ -15,6 +17,9 @@ public:
     virtual void AddToRecentFileList(LPCTSTR pszPathName);
     virtual void BeginWaitCursor();
     virtual void EndWaitCursor();
+    // Asks for a file name for opening (bOpen) or saving, starting from
+    // rFileName, with the template's filter; false when cancelled.
+    virtual bool PromptFileName(CString& rFileName, bool bOpen, CDocTemplate* pTemplate);
 };
 
 // The services in force; never null (a plain default that writes messages to

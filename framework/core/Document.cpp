@@ -14,7 +14,17 @@
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
+namespace {
+
+// The standard command numbers of Save and Save As.
+constexpr UINT kIdFileSave = 57603;
+constexpr UINT kIdFileSaveAs = 57604;
+
+}  // namespace
+
 BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
+ON_COMMAND(kIdFileSave, OnFileSave)
+ON_COMMAND(kIdFileSaveAs, OnFileSaveAs)
 END_MESSAGE_MAP()
 
 namespace {
@@ -184,6 +194,49 @@ BOOL CDocument::SaveModified()
     default:
         return TRUE;
     }
+}
+
+BOOL CDocument::DoFileSave()
+{
+    if (m_strPathName.IsEmpty() || !CFile::Exists(m_strPathName) || CFile::IsReadOnly(m_strPathName))
+        return DoSave(nullptr);
+    return DoSave(m_strPathName);
+}
+
+BOOL CDocument::DoSave(LPCTSTR pszPathName, BOOL bReplace)
+{
+    CString newName = pszPathName != nullptr ? CString(pszPathName) : CString();
+    if (newName.IsEmpty())
+    {
+        newName = m_strPathName;
+        if (newName.IsEmpty())
+        {
+            // A world without a file proposes its title with the type's extension.
+            newName = m_strTitle;
+            CString ext;
+            if (m_pDocTemplate != nullptr && m_pDocTemplate->GetDocString(ext, CDocTemplate::filterExt) &&
+                (newName.GetLength() < ext.GetLength() ||
+                 newName.Right(ext.GetLength()).CompareNoCase(ext) != 0))
+                newName += ext;
+        }
+        if (!AfxGetAppServices()->PromptFileName(newName, false, m_pDocTemplate))
+            return FALSE;
+    }
+    if (!OnSaveDocument(newName))
+        return FALSE;
+    if (bReplace)
+        SetPathName(newName);
+    return TRUE;
+}
+
+void CDocument::OnFileSave()
+{
+    DoFileSave();
+}
+
+void CDocument::OnFileSaveAs()
+{
+    DoSave(nullptr);
 }
 
 void CDocument::ReportSaveLoadException(LPCTSTR pszPathName, const CException* pException, BOOL,

@@ -50,6 +50,16 @@ public:
     // Asks to save a modified document; FALSE when the user cancels.
     virtual BOOL SaveModified();
 
+    // Save: to the document's own file, or through Save As when it has none,
+    // or its file is read-only or gone.
+    virtual BOOL DoFileSave();
+    // Writes to pszPathName, or to a name the user chooses when it is null;
+    // with bReplace the document then takes the new path and title. On
+    // failure path name and title stay as they were.
+    virtual BOOL DoSave(LPCTSTR pszPathName, BOOL bReplace = TRUE);
+    void OnFileSave();
+    void OnFileSaveAs();
+
     // Shows the message for a failed read or write of pszPathName.
     virtual void ReportSaveLoadException(LPCTSTR pszPathName, const CException* pException, BOOL bSaving,
                                          LPCTSTR pszDefault);

@@ -446,7 +446,7 @@ void CFrameWnd::OnInitMenuPopup(HMENU hMenu, UINT, BOOL bSysMenu)
 {
     if (bSysMenu)
         return;
-    const int n = ::GetMenuItemCount(hMenu);
+    int n = ::GetMenuItemCount(hMenu);
     for (int i = 0; i < n; ++i)
     {
         const UINT id = ::GetMenuItemID(hMenu, i);
@@ -455,6 +455,9 @@ void CFrameWnd::OnInitMenuPopup(HMENU hMenu, UINT, BOOL bSysMenu)
         CMenuCmdUI ui(hMenu, static_cast<UINT>(i));
         ui.m_nIndexMax = static_cast<UINT>(n);
         ui.DoUpdate(this, TRUE);
+        // A handler that put items in (the recent files) says where it stopped.
+        i = static_cast<int>(ui.m_nIndex);
+        n = static_cast<int>(ui.m_nIndexMax);
     }
 }
 

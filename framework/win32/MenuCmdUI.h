@@ -12,6 +12,7 @@ public:
     void Enable(BOOL bOn = TRUE) override;
     void SetCheck(int nCheck = 1) override;
     void SetText(LPCTSTR pszText) override;
+    HMENU GetMenu() const { return m_hMenu; }
 
 private:
     HMENU m_hMenu;

@@ -300,12 +300,12 @@ void CScrollView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT)
         ScrollWithSharingPanes(nBar, TargetFor(nBar, nCode, 0, static_cast<int>(std::max(1u, nRepCnt))));
 }
 
-BOOL CScrollView::ScrollByWheel(int nBar, int zDelta, bool bForwardIsBack)
+BOOL CScrollView::ScrollByWheel(int nBar, int zDelta, UINT nSetting, bool bForwardIsBack)
 {
     if (m_nMapMode == 0)
         return FALSE;
     UINT nLines = 3;
-    ::SystemParametersInfoW(nBar == SB_VERT ? SPI_GETWHEELSCROLLLINES : SPI_GETWHEELSCROLLCHARS, 0, &nLines, 0);
+    ::SystemParametersInfoW(nSetting, 0, &nLines, 0);
     if (nLines == 0)
         return FALSE;
     const bool bPages = nLines == WHEEL_PAGESCROLL;
@@ -330,13 +330,13 @@ BOOL CScrollView::OnMouseWheel(UINT nFlags, short zDelta, CPoint)
 {
     // Shift turns the wheel sideways, and so does an extent that only scrolls sideways.
     const bool bHorz = (nFlags & MK_SHIFT) != 0 || (MaxPos(SB_VERT) == 0 && MaxPos(SB_HORZ) > 0);
-    return ScrollByWheel(bHorz ? SB_HORZ : SB_VERT, zDelta, true);
+    return ScrollByWheel(bHorz ? SB_HORZ : SB_VERT, zDelta, SPI_GETWHEELSCROLLLINES, true);
 }
 
 LRESULT CScrollView::OnMouseHWheel(WPARAM wParam, LPARAM)
 {
     // Tilting right (positive travel) scrolls right.
-    ScrollByWheel(SB_HORZ, static_cast<short>(HIWORD(wParam)), false);
+    ScrollByWheel(SB_HORZ, static_cast<short>(HIWORD(wParam)), SPI_GETWHEELSCROLLCHARS, false);
     return 0;
 }
 

@@ -67,8 +67,9 @@ private:
     BOOL ScrollAxisTo(int nBar, int nPos);
     // Moves this view and the splitter panes that share its bar for nBar.
     void ScrollWithSharingPanes(int nBar, int nPos);
-    // Wheel travel zDelta on nBar; bForwardIsBack: forward travel scrolls back (up or left).
-    BOOL ScrollByWheel(int nBar, int zDelta, bool bForwardIsBack);
+    // Wheel travel zDelta on nBar, in steps of the system setting nSetting
+    // (lines or characters per notch); bForwardIsBack: forward travel scrolls back (up or left).
+    BOOL ScrollByWheel(int nBar, int zDelta, UINT nSetting, bool bForwardIsBack);
     void ScrollContent(int dx, int dy);
 
     bool m_bInUpdateBars = false;

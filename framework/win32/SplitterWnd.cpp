@@ -115,6 +115,7 @@ struct CSplitterWnd::Impl
     CPoint tracker;         // x: left of the column tracker; y: top of the row tracker
     CPoint grab;            // the mouse relative to the tracker
     CPoint mouse;           // the last mouse position, client pixels
+    std::vector<CPoint> placed;  // where tracking put the cursor since the user last moved it
     bool shown = false;     // the tracker is drawn on the screen
     HWND hFocusBefore = nullptr;
 
@@ -403,10 +404,27 @@ struct CSplitterWnd::Impl
         ShowTracker(true);
     }
 
-    void PlaceCursor(CPoint pt) const
+    void PlaceCursor(CPoint pt)
     {
+        if (placed.size() >= 16)
+            placed.erase(placed.begin());
+        placed.push_back(pt);
         w.ClientToScreen(&pt);
         ::SetCursorPos(pt.x, pt.y);
+    }
+
+    // A mouse move while tracking. Where the keys placed the cursor, some
+    // systems report the earlier places late; those reports are no moves of the user's.
+    void OnMouseMove(CPoint pt)
+    {
+        if (std::find(placed.begin(), placed.end(), pt) != placed.end())
+        {
+            if (pt == placed.back())
+                MoveTracker(pt);
+            return;
+        }
+        placed.clear();
+        MoveTracker(pt);
     }
 
     void MoveTracker(CPoint pt)
@@ -983,7 +1001,7 @@ LRESULT CSplitterWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_MOUSEMOVE:
         if (impl.tracking)
-            impl.MoveTracker(pt);
+            impl.OnMouseMove(pt);
         return 0;
     case WM_LBUTTONUP:
         if (impl.tracking && !impl.keyboard)

@@ -72,12 +72,18 @@ BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
         m_hFont = CreateStatusFont();
     SetFont(m_hFont != nullptr ? m_hFont : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT)), FALSE);
     AttachToFrame();
+    // Panes given before the window existed show now.
     LayoutPanes();
+    for (int i = 0; i < GetCount(); ++i)
+        ShowPaneText(i);
     return TRUE;
 }
 
 int CStatusBar::MeasureText(LPCTSTR pszText) const
 {
+    // Before the window exists, in the font it is going to get.
+    if (m_hWnd == nullptr && m_hFont == nullptr)
+        m_hFont = CreateStatusFont();
     HFONT hFont = m_hWnd != nullptr ? GetFont() : m_hFont;
     if (hFont == nullptr)
         hFont = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));

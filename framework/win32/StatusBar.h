@@ -73,5 +73,5 @@ protected:
         bool bPending = false;  // text not yet handed to the control
     };
     std::vector<Pane> m_panes;
-    HFONT m_hFont = nullptr;  // the status font of the system, owned
+    mutable HFONT m_hFont = nullptr;  // the status font of the system, owned
 };

@@ -92,8 +92,14 @@ BOOL CToolBar::LoadImages(UINT nIDBitmap)
     ::GetObjectW(hbm, sizeof(bm), &bm);
     const int nImages = bm.bmWidth / m_sizeImage.cx;
     // Pixels of the button face are transparent, so pressed and checked backgrounds show through.
+    // Making the mask blackens them in the bitmap it is made from, so that is a copy.
     HIMAGELIST hil = ::ImageList_Create(m_sizeImage.cx, m_sizeImage.cy, ILC_COLOR24 | ILC_MASK, std::max(nImages, 1), 4);
-    if (hil == nullptr || nImages <= 0 || ::ImageList_AddMasked(hil, hbm, ::GetSysColor(COLOR_BTNFACE)) < 0)
+    auto hbmCopy = static_cast<HBITMAP>(::CopyImage(hbm, IMAGE_BITMAP, 0, 0, 0));
+    const bool bAdded = hil != nullptr && hbmCopy != nullptr && nImages > 0 &&
+                        ::ImageList_AddMasked(hil, hbmCopy, ::GetSysColor(COLOR_BTNFACE)) >= 0;
+    if (hbmCopy != nullptr)
+        ::DeleteObject(hbmCopy);
+    if (!bAdded)
     {
         if (hil != nullptr)
             ::ImageList_Destroy(hil);
@@ -230,6 +236,8 @@ void CToolBar::ApplyWrapping()
     const bool bVertical = !IsHorizontal();
     const int n = GetCount();
     SendMessage(WM_SETREDRAW, FALSE);
+    // A vertical control draws its separators across the column.
+    ModifyStyle(bVertical ? 0 : CCS_VERT, bVertical ? CCS_VERT : 0);
     for (int i = 0; i < n; ++i)
     {
         const UINT state = GetButtonState(i);

@@ -2,23 +2,50 @@
 
 #include <commdlg.h>
 
+#include "framework/core/CmdUI.h"
 #include "framework/core/CommandLineInfo.h"
+#include "framework/core/RecentFileList.h"
 #include "framework/core/DocTemplate.h"
 #include "framework/core/Document.h"
 #include "framework/win32/FrameWnd.h"
 #include "framework/win32/FrameworkIds.h"
 #include "framework/win32/FrameworkMessages.h"
+#include "framework/win32/MenuCmdUI.h"
+#include "framework/win32/RegistryProfile.h"
 #include "framework/win32/ResourceStrings.h"
 
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
 
 BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
 ON_COMMAND(ID_APP_EXIT, OnAppExit)
+ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, OnUpdateRecentFileMenu)
+ON_COMMAND_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, OnOpenRecentFile)
 END_MESSAGE_MAP()
 
 namespace {
 
 CWinApp* g_pApp = nullptr;
+
+constexpr LPCTSTR kRecentSection = L"Recent File List";
+constexpr LPCTSTR kRecentEntry = L"File%d";
+constexpr LPCTSTR kSettingsSection = L"Settings";
+constexpr LPCTSTR kPreviewPagesEntry = L"PreviewPages";
+
+// "&1 name" for the first nine entries, then "1&0 name", "11 name" and so on;
+// ampersands of the name are doubled so they show.
+CString MenuTextOfRecent(int nIndex, const CString& name)
+{
+    CString number;
+    if (nIndex < 9)
+        number.Format(L"&%d ", nIndex + 1);
+    else if (nIndex == 9)
+        number = L"1&0 ";
+    else
+        number.Format(L"%d ", nIndex + 1);
+    CString shown = name;
+    shown.Replace(L"&", L"&&");
+    return number + shown;
+}
 
 CFrameWnd* AsFrame(CObject* pObject)
 {
@@ -74,6 +101,8 @@ BOOL CWinApp::InitInstance()
 
 int CWinApp::ExitInstance()
 {
+    if (m_bSaveProfileAtExit)
+        SaveStdProfileSettings();
     return 0;
 }
 
@@ -201,11 +230,116 @@ void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey)
     m_strRegistryKey = lpszRegistryKey;
     m_pszRegistryKey = m_strRegistryKey.GetString();
     m_pszProfileName = m_pszAppName;
+    m_pProfile = std::make_unique<CRegistryProfile>(m_pszRegistryKey, m_pszProfileName != nullptr ? m_pszProfileName : L"");
 }
 
 void CWinApp::LoadStdProfileSettings(UINT nMaxMRU)
 {
     m_nMaxMRU = nMaxMRU;
+    if (nMaxMRU > 0)
+    {
+        m_pRecentFileList = std::make_unique<CRecentFileList>(ID_FILE_MRU_FILE1, kRecentSection, kRecentEntry,
+                                                              static_cast<int>(nMaxMRU));
+        if (m_pProfile != nullptr)
+            m_pRecentFileList->ReadList(*m_pProfile);
+    }
+    m_nNumPreviewPages = GetProfileInt(kSettingsSection, kPreviewPagesEntry, 0);
+}
+
+void CWinApp::SaveStdProfileSettings()
+{
+    if (m_pProfile == nullptr)
+        return;
+    if (m_pRecentFileList != nullptr)
+        m_pRecentFileList->WriteList(*m_pProfile);
+    if (m_nNumPreviewPages != 0)
+        m_pProfile->WriteInt(kSettingsSection, kPreviewPagesEntry, m_nNumPreviewPages);
+}
+
+UINT CWinApp::GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault)
+{
+    UINT value = static_cast<UINT>(nDefault);
+    if (m_pProfile != nullptr && m_pProfile->GetInt(lpszSection, lpszEntry, value))
+        return value;
+    return static_cast<UINT>(nDefault);
+}
+
+BOOL CWinApp::WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue)
+{
+    return m_pProfile != nullptr && m_pProfile->WriteInt(lpszSection, lpszEntry, static_cast<UINT>(nValue));
+}
+
+CString CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault)
+{
+    CString value;
+    if (m_pProfile != nullptr && m_pProfile->GetString(lpszSection, lpszEntry, value))
+        return value;
+    return CString(lpszDefault);
+}
+
+BOOL CWinApp::WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue)
+{
+    return m_pProfile != nullptr && m_pProfile->WriteString(lpszSection, lpszEntry, lpszValue);
+}
+
+void CWinApp::AddToRecentFileList(LPCTSTR pszPathName)
+{
+    if (m_pRecentFileList != nullptr)
+        m_pRecentFileList->Add(pszPathName);
+}
+
+void CWinApp::OnOpenRecentFile(UINT nID)
+{
+    if (m_pRecentFileList == nullptr)
+        return;
+    const int index = static_cast<int>(nID - ID_FILE_MRU_FILE1);
+    if (index < 0 || index >= m_pRecentFileList->GetCount())
+        return;
+    const CString path = (*m_pRecentFileList)[index];
+    // An entry that does not open goes from the list.
+    if (OpenDocumentFile(path) == nullptr)
+        m_pRecentFileList->Remove(index);
+}
+
+void CWinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI)
+{
+    auto* pMenuUI = dynamic_cast<CMenuCmdUI*>(pCmdUI);
+    const int count = m_pRecentFileList != nullptr ? m_pRecentFileList->GetCount() : 0;
+    if (pMenuUI == nullptr)
+    {
+        pCmdUI->Enable(count > 0);
+        return;
+    }
+    HMENU hMenu = pMenuUI->GetMenu();
+    const UINT index = pCmdUI->m_nIndex;
+    if (m_strRecentPlaceholder.IsEmpty())
+    {
+        wchar_t text[256] = L"";
+        ::GetMenuStringW(hMenu, index, text, 256, MF_BYPOSITION);
+        m_strRecentPlaceholder = text;
+    }
+    for (UINT id = ID_FILE_MRU_FILE1; id <= ID_FILE_MRU_FILE16; ++id)
+        while (::DeleteMenu(hMenu, id, MF_BYCOMMAND))
+        {
+        }
+    if (count == 0)
+    {
+        ::InsertMenuW(hMenu, index, MF_BYPOSITION | MF_STRING | MF_GRAYED, ID_FILE_MRU_FILE1, m_strRecentPlaceholder);
+        pCmdUI->m_nIndexMax = static_cast<UINT>(::GetMenuItemCount(hMenu));
+        pCmdUI->m_bEnableChanged = TRUE;
+        return;
+    }
+    wchar_t folder[MAX_PATH] = L"";
+    ::GetCurrentDirectoryW(MAX_PATH, folder);
+    for (int i = 0; i < count; ++i)
+    {
+        const CString text = MenuTextOfRecent(i, m_pRecentFileList->GetDisplayName(i, folder));
+        ::InsertMenuW(hMenu, index + static_cast<UINT>(i), MF_BYPOSITION | MF_STRING, ID_FILE_MRU_FILE1 + static_cast<UINT>(i),
+                      text);
+    }
+    pCmdUI->m_nIndex = index + static_cast<UINT>(count) - 1;
+    pCmdUI->m_nIndexMax = static_cast<UINT>(::GetMenuItemCount(hMenu));
+    pCmdUI->m_bEnableChanged = TRUE;
 }
 
 void CWinApp::OnFileNew()
@@ -215,12 +349,20 @@ void CWinApp::OnFileNew()
 
 void CWinApp::OnFileOpen()
 {
-    if (m_docManager.GetTemplates().empty())
-        return;
-    CDocTemplate* pTemplate = m_docManager.GetTemplates().front();
+    CString name;
+    CDocTemplate* pTemplate = m_docManager.GetTemplates().empty() ? nullptr : m_docManager.GetTemplates().front();
+    if (PromptFileName(name, true, pTemplate))
+        OpenDocumentFile(name);
+}
+
+bool CWinApp::PromptFileName(CString& rFileName, bool bOpen, CDocTemplate* pTemplate)
+{
     CString filterName, filterExt;
-    pTemplate->GetDocString(filterName, CDocTemplate::filterName);
-    pTemplate->GetDocString(filterExt, CDocTemplate::filterExt);
+    if (pTemplate != nullptr)
+    {
+        pTemplate->GetDocString(filterName, CDocTemplate::filterName);
+        pTemplate->GetDocString(filterExt, CDocTemplate::filterExt);
+    }
     // "Name\0*.ext\0All Files (*.*)\0*.*\0\0"
     std::wstring filter;
     if (!filterName.IsEmpty() && !filterExt.IsEmpty())
@@ -235,19 +377,25 @@ void CWinApp::OnFileOpen()
     filter += L'\0';
     filter += L"*.*";
     filter += L'\0';
-    wchar_t file[4096] = L"";
+    std::wstring file(32768, L'\0');
+    const int n = rFileName.GetLength() < 32767 ? rFileName.GetLength() : 32767;
+    std::copy(rFileName.GetString(), rFileName.GetString() + n, file.begin());
     OPENFILENAMEW ofn = {};
     ofn.lStructSize = sizeof(ofn);
     ofn.hwndOwner = m_pMainWnd != nullptr ? m_pMainWnd->m_hWnd : nullptr;
     ofn.lpstrFilter = filter.c_str();
     ofn.nFilterIndex = 1;
-    ofn.lpstrFile = file;
-    ofn.nMaxFile = static_cast<DWORD>(sizeof(file) / sizeof(file[0]));
-    ofn.lpstrTitle = L"Open";
+    ofn.lpstrFile = file.data();
+    ofn.nMaxFile = static_cast<DWORD>(file.size());
+    ofn.lpstrTitle = bOpen ? L"Open" : L"Save As";
     ofn.lpstrDefExt = filterExt.IsEmpty() ? nullptr : filterExt.GetString() + (filterExt[0] == '.' ? 1 : 0);
-    ofn.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER;
-    if (::GetOpenFileNameW(&ofn))
-        OpenDocumentFile(file);
+    ofn.Flags = OFN_HIDEREADONLY | OFN_EXPLORER | OFN_PATHMUSTEXIST |
+                (bOpen ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT);
+    const BOOL ok = bOpen ? ::GetOpenFileNameW(&ofn) : ::GetSaveFileNameW(&ofn);
+    if (!ok)
+        return false;
+    rFileName = file.c_str();
+    return true;
 }
 
 void CWinApp::OnFilePrintSetup()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "framework/core/AppServices.h"
 #include "framework/core/CmdTarget.h"
 #include "framework/core/DocFrameHost.h"
@@ -8,6 +10,8 @@
 #include "framework/win32/Wnd.h"
 
 class CCommandLineInfo;
+class CRecentFileList;
+class CRegistryProfile;
 class CDocTemplate;
 class CDocument;
 class CFrameWnd;
@@ -48,16 +52,30 @@ public:
 
     // Registry profile under HKEY_CURRENT_USER\Software\<key>\<application name>.
     void SetRegistryKey(LPCTSTR lpszRegistryKey);
+    // Creates the recent-file list of nMaxMRU entries and reads it and the
+    // preview setting from the profile.
     void LoadStdProfileSettings(UINT nMaxMRU = 4);
+    // Writes them back; ExitInstance does so unless the run registered or unregistered.
+    void SaveStdProfileSettings();
+    UINT GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault);
+    BOOL WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue);
+    CString GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault = nullptr);
+    BOOL WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue);
+    CRegistryProfile* GetProfile() const { return m_pProfile.get(); }
+    CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
 
     // Commands of the application.
     void OnFileNew();
     void OnFileOpen();
     void OnFilePrintSetup();
     void OnAppExit();
+    void OnOpenRecentFile(UINT nID);
+    void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
 
     // CAppServices: messages in a message box with the application's name as caption.
     int ShowMessage(LPCTSTR pszText, UINT nType) override;
+    void AddToRecentFileList(LPCTSTR pszPathName) override;
+    bool PromptFileName(CString& rFileName, bool bOpen, CDocTemplate* pTemplate) override;
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
 
@@ -77,11 +95,16 @@ public:
     LPCTSTR m_pszRegistryKey = nullptr;
     LPCTSTR m_pszProfileName = nullptr;
     UINT m_nMaxMRU = 0;
+    UINT m_nNumPreviewPages = 0;  // print preview's pages at once, 0 when not set
+    bool m_bSaveProfileAtExit = true;
 
 protected:
     CDocManager m_docManager;
     CString m_strAppName;
     CString m_strRegistryKey;
+    std::unique_ptr<CRegistryProfile> m_pProfile;
+    std::unique_ptr<CRecentFileList> m_pRecentFileList;
+    CString m_strRecentPlaceholder;  // the menu's item for an empty list
     int m_nWaitCursor = 0;
     bool m_bIdlePending = true;  // a message since the last idle pass
     HCURSOR m_hcurWaitSaved = nullptr;
