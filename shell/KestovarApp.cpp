@@ -34,6 +34,9 @@ BOOL CKestovarApp::InitInstance()
                                                 RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(CKestovarView));
     AddDocTemplate(pDocTemplate);
 
+    EnableShellOpen();
+    RegisterShellFileTypes(TRUE);
+
     CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
     if (!ProcessShellCommand(cmdInfo))

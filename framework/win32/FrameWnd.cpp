@@ -1,6 +1,10 @@
 #include "framework/win32/FrameWnd.h"
 
 #include <algorithm>
+#include <string>
+
+#include <dde.h>
+#include <shellapi.h>
 
 #include "framework/core/CmdUI.h"
 #include "framework/core/DocTemplate.h"
@@ -29,6 +33,10 @@ ON_MESSAGE(WM_KV_SETMESSAGESTRING, OnSetMessageString)
 ON_MESSAGE(WM_KV_POPMESSAGESTRING, OnPopMessageString)
 ON_MESSAGE(WM_KV_IDLEUPDATECMDUI, OnIdleUpdateCmdUIMessage)
 ON_MESSAGE(WM_KV_RECALCPARENT, OnRecalcParent)
+ON_MESSAGE(WM_DDE_INITIATE, OnDDEInitiate)
+ON_MESSAGE(WM_DDE_EXECUTE, OnDDEExecute)
+ON_MESSAGE(WM_DDE_TERMINATE, OnDDETerminate)
+ON_WM_DROPFILES()
 ON_UPDATE_COMMAND_UI_RANGE(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, OnUpdateControlBarMenu)
 ON_COMMAND_RANGE(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, OnViewBar)
 END_MESSAGE_MAP()
@@ -570,4 +578,84 @@ void CFrameWnd::OnHelp()
 
 void CFrameWnd::OnContextHelp()
 {
+}
+
+LRESULT CFrameWnd::OnDDEInitiate(WPARAM wParam, LPARAM lParam)
+{
+    CWinApp* pApp = AfxGetApp();
+    if (pApp == nullptr || pApp->GetDdeAppAtom() == 0 || pApp->m_pMainWnd != this)
+        return 0;
+    const ATOM aApp = LOWORD(lParam);
+    const ATOM aTopic = HIWORD(lParam);
+    if ((aApp != 0 && aApp != pApp->GetDdeAppAtom()) || (aTopic != 0 && aTopic != pApp->GetDdeSystemTopicAtom()))
+        return 0;
+    // The client deletes the atoms of the answer; these are references of its own.
+    wchar_t name[256] = L"";
+    ::GlobalGetAtomNameW(pApp->GetDdeAppAtom(), name, 256);
+    ::SendMessageW(reinterpret_cast<HWND>(wParam), WM_DDE_ACK, reinterpret_cast<WPARAM>(m_hWnd),
+                   MAKELPARAM(::GlobalAddAtomW(name), ::GlobalAddAtomW(L"system")));
+    return 0;
+}
+
+LRESULT CFrameWnd::OnDDEExecute(WPARAM wParam, LPARAM lParam)
+{
+    HWND hClient = reinterpret_cast<HWND>(wParam);
+    UINT_PTR unused = 0, hi = 0;
+    ::UnpackDDElParam(WM_DDE_EXECUTE, lParam, &unused, &hi);
+    auto hCommands = reinterpret_cast<HGLOBAL>(hi);
+    BOOL ok = FALSE;
+    // The text is read within the block's own size, whatever the client put in it.
+    const SIZE_T bytes = hCommands != nullptr ? ::GlobalSize(hCommands) : 0;
+    if (const void* p = bytes > 0 ? ::GlobalLock(hCommands) : nullptr)
+    {
+        std::wstring text;
+        if (::IsWindowUnicode(hClient))
+        {
+            const auto* w = static_cast<const wchar_t*>(p);
+            const size_t n = bytes / sizeof(wchar_t);
+            size_t len = 0;
+            while (len < n && w[len] != 0)
+                ++len;
+            text.assign(w, len);
+        }
+        else
+        {
+            const auto* a = static_cast<const char*>(p);
+            size_t len = 0;
+            while (len < bytes && a[len] != 0)
+                ++len;
+            const int wn = ::MultiByteToWideChar(CP_ACP, 0, a, static_cast<int>(len), nullptr, 0);
+            text.resize(static_cast<size_t>(wn));
+            ::MultiByteToWideChar(CP_ACP, 0, a, static_cast<int>(len), text.data(), wn);
+        }
+        ::GlobalUnlock(hCommands);
+        CWinApp* pApp = AfxGetApp();
+        ok = pApp != nullptr && pApp->OnDDECommand(text.c_str());
+    }
+    ::PostMessageW(hClient, WM_DDE_ACK, reinterpret_cast<WPARAM>(m_hWnd),
+                   ::ReuseDDElParam(lParam, WM_DDE_EXECUTE, WM_DDE_ACK, ok ? 0x8000 : 0, hi));
+    return 0;
+}
+
+LRESULT CFrameWnd::OnDDETerminate(WPARAM wParam, LPARAM)
+{
+    ::PostMessageW(reinterpret_cast<HWND>(wParam), WM_DDE_TERMINATE, reinterpret_cast<WPARAM>(m_hWnd), 0);
+    return 0;
+}
+
+void CFrameWnd::OnDropFiles(HDROP hDropInfo)
+{
+    ::SetActiveWindow(m_hWnd);
+    ::SetForegroundWindow(m_hWnd);
+    CWinApp* pApp = AfxGetApp();
+    const UINT count = ::DragQueryFileW(hDropInfo, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < count && pApp != nullptr; ++i)
+    {
+        const UINT len = ::DragQueryFileW(hDropInfo, i, nullptr, 0);
+        std::wstring name(len + 1, L'\0');
+        ::DragQueryFileW(hDropInfo, i, name.data(), len + 1);
+        name.resize(len);
+        pApp->OpenDocumentFile(name.c_str());
+    }
+    ::DragFinish(hDropInfo);
 }

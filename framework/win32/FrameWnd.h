@@ -97,6 +97,10 @@ protected:
     LRESULT OnPopMessageString(WPARAM wParam, LPARAM lParam);
     LRESULT OnIdleUpdateCmdUIMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnRecalcParent(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDDEInitiate(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDDEExecute(WPARAM wParam, LPARAM lParam);
+    LRESULT OnDDETerminate(WPARAM wParam, LPARAM lParam);
+    void OnDropFiles(HDROP hDropInfo);
     void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
     void OnViewBar(UINT nID);
     void PostNcDestroy() override;

@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "framework/core/Document.h"
@@ -409,6 +410,7 @@ struct CSplitterWnd::Impl
         if (placed.size() >= 16)
             placed.erase(placed.begin());
         placed.push_back(pt);
+        fprintf(stderr, "place %ld,%ld\n", pt.x, pt.y);
         w.ClientToScreen(&pt);
         ::SetCursorPos(pt.x, pt.y);
     }
@@ -417,6 +419,7 @@ struct CSplitterWnd::Impl
     // systems report the earlier places late; those reports are no moves of the user's.
     void OnMouseMove(CPoint pt)
     {
+        fprintf(stderr, "move %ld,%ld hist=%d latest=%ld,%ld\n", pt.x, pt.y, (int)placed.size(), placed.empty()?-1:placed.back().x, placed.empty()?-1:placed.back().y);
         if (std::find(placed.begin(), placed.end(), pt) != placed.end())
         {
             if (pt == placed.back())

@@ -5,7 +5,9 @@
 #include "framework/core/CmdUI.h"
 #include "framework/core/CommandLineInfo.h"
 #include "framework/core/RecentFileList.h"
+#include "framework/core/DdeCommand.h"
 #include "framework/core/DocTemplate.h"
+#include "framework/core/FilePath.h"
 #include "framework/core/Document.h"
 #include "framework/win32/FrameWnd.h"
 #include "framework/win32/FrameworkIds.h"
@@ -77,6 +79,10 @@ CWinApp::CWinApp(LPCTSTR lpszAppName)
 
 CWinApp::~CWinApp()
 {
+    if (m_atomApp != 0)
+        ::GlobalDeleteAtom(m_atomApp);
+    if (m_atomSystemTopic != 0)
+        ::GlobalDeleteAtom(m_atomSystemTopic);
     if (g_pApp == this)
         g_pApp = nullptr;
     if (AfxGetAppServices() == this)
@@ -196,6 +202,109 @@ CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName)
     return m_docManager.OpenDocumentFile(lpszFileName);
 }
 
+namespace {
+
+constexpr LPCTSTR kUnregisteredMessage =
+    L"System registry entries have been removed and the INI file (if any) was deleted.";
+
+// The program's own file in its short form, quoted when even that holds a blank,
+// so a shell command made from it names this program and nothing else.
+CString ModulePathForShell(bool bQuote)
+{
+    wchar_t longPath[MAX_PATH * 2] = L"";
+    ::GetModuleFileNameW(nullptr, longPath, MAX_PATH * 2);
+    wchar_t shortPath[MAX_PATH * 2] = L"";
+    const DWORD n = ::GetShortPathNameW(longPath, shortPath, MAX_PATH * 2);
+    CString path = (n > 0 && n < MAX_PATH * 2) ? CString(shortPath) : CString(longPath);
+    if (bQuote && path.Find(TCHAR(' ')) >= 0)
+        path = L"\"" + path + L"\"";
+    return path;
+}
+
+void SetClassesValue(const CString& key, LPCTSTR name, const CString& value)
+{
+    HKEY hKey = nullptr;
+    if (::RegCreateKeyExW(HKEY_CLASSES_ROOT, key, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr, &hKey,
+                          nullptr) != ERROR_SUCCESS)
+        return;
+    ::RegSetValueExW(hKey, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.GetString()),
+                     static_cast<DWORD>((value.GetLength() + 1) * sizeof(wchar_t)));
+    ::RegCloseKey(hKey);
+}
+
+CString GetClassesValue(const CString& key)
+{
+    wchar_t buf[512] = L"";
+    LONG size = sizeof(buf);
+    if (::RegQueryValueW(HKEY_CLASSES_ROOT, key, buf, &size) != ERROR_SUCCESS)
+        return CString();
+    buf[511] = 0;
+    return CString(buf);
+}
+
+}  // namespace
+
+void CWinApp::RegisterShellFileTypes(BOOL bCompat)
+{
+    const CString path = ModulePathForShell(false);
+    const CString command = ModulePathForShell(true);
+    // The program's second icon is the document's; a program file without one gives its first.
+    const UINT icons = ::ExtractIconExW(path, -1, nullptr, nullptr, 0);
+    const CString icon = path + (icons >= 2 ? L",1" : L",0");
+    for (CDocTemplate* pTemplate : m_docManager.GetTemplates())
+    {
+        CString typeId, typeName, ext;
+        if (!pTemplate->GetDocString(typeId, CDocTemplate::regFileTypeId) || typeId.IsEmpty())
+            continue;
+        pTemplate->GetDocString(typeName, CDocTemplate::regFileTypeName);
+        SetClassesValue(typeId, nullptr, typeName);
+        SetClassesValue(typeId + L"\\DefaultIcon", nullptr, icon);
+        SetClassesValue(typeId + L"\\shell\\open\\command", nullptr, command + L" \"%1\"");
+        if (bCompat)
+        {
+            SetClassesValue(typeId + L"\\shell\\print\\command", nullptr, command + L" /p \"%1\"");
+            SetClassesValue(typeId + L"\\shell\\printto\\command", nullptr,
+                            command + L" /pt \"%1\" \"%2\" \"%3\" \"%4\"");
+        }
+        if (pTemplate->GetDocString(ext, CDocTemplate::filterExt) && !ext.IsEmpty() && ext[0] == '.')
+        {
+            if (GetClassesValue(ext) != typeId)
+            {
+                SetClassesValue(ext, nullptr, typeId);
+                SetClassesValue(ext + L"\\ShellNew", L"NullFile", CString(L""));
+            }
+        }
+    }
+}
+
+void CWinApp::EnableShellOpen()
+{
+    // The service is the program file's short name without its extension.
+    CString name = AfxFileNameOf(ModulePathForShell(false));
+    const int dot = name.ReverseFind(TCHAR('.'));
+    if (dot > 0)
+        name = name.Left(dot);
+    if (m_atomApp == 0)
+        m_atomApp = ::GlobalAddAtomW(name);
+    if (m_atomSystemTopic == 0)
+        m_atomSystemTopic = ::GlobalAddAtomW(L"system");
+}
+
+BOOL CWinApp::OnDDECommand(LPCTSTR lpszCommand)
+{
+    CDdeCommand command;
+    if (!ParseDdeCommand(lpszCommand, command))
+        return FALSE;
+    if (command.verb == L"open" || command.verb == L"print" || command.verb == L"printto")
+    {
+        if (m_pMainWnd != nullptr && m_pMainWnd->m_hWnd != nullptr)
+            ::SetForegroundWindow(m_pMainWnd->m_hWnd);
+        OpenDocumentFile(command.args[0]);
+        return TRUE;
+    }
+    return FALSE;
+}
+
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
 {
     rCmdInfo.ParseCommandLine(m_lpCmdLine != nullptr ? m_lpCmdLine : L"");
@@ -218,7 +327,16 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
         m_docManager.OpenDocumentFile(rCmdInfo.m_strFileName, FALSE);
         return FALSE;
     case CCommandLineInfo::AppRegister:
+        // The registration itself was made at start-up.
+        m_bSaveProfileAtExit = false;
+        return FALSE;
     case CCommandLineInfo::AppUnregister:
+        m_bSaveProfileAtExit = false;
+        if (m_pProfile != nullptr)
+            m_pProfile->DeleteProfile();
+        if (!rCmdInfo.m_bRunEmbedded)
+            AfxMessageBox(kUnregisteredMessage, MB_OK | MB_ICONINFORMATION);
+        return FALSE;
     case CCommandLineInfo::FileNothing:
         return FALSE;
     }

@@ -64,6 +64,17 @@ public:
     CRegistryProfile* GetProfile() const { return m_pProfile.get(); }
     CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
 
+    // The world-file types of the templates in the shell's registry, with open,
+    // print and print-to commands; bCompat adds the print verbs.
+    void RegisterShellFileTypes(BOOL bCompat = FALSE);
+    // The main window answers the shell's DDE requests on topic "system".
+    void EnableShellOpen();
+    // Carries out a DDE command string ("[open(\"file\")]" and the like);
+    // FALSE for a malformed one, which does nothing.
+    virtual BOOL OnDDECommand(LPCTSTR lpszCommand);
+    ATOM GetDdeAppAtom() const { return m_atomApp; }
+    ATOM GetDdeSystemTopicAtom() const { return m_atomSystemTopic; }
+
     // Commands of the application.
     void OnFileNew();
     void OnFileOpen();
@@ -97,6 +108,8 @@ public:
     UINT m_nMaxMRU = 0;
     UINT m_nNumPreviewPages = 0;  // print preview's pages at once, 0 when not set
     bool m_bSaveProfileAtExit = true;
+    ATOM m_atomApp = 0;          // the program's DDE service name
+    ATOM m_atomSystemTopic = 0;  // "system"
 
 protected:
     CDocManager m_docManager;

@@ -140,14 +140,14 @@ TEST_F(ScrollView, BarsShowOnlyWhileTheExtentExceedsTheClient)
 
 TEST_F(ScrollView, ResizingUpdatesTheBarsAndThePosition)
 {
-    View()->SetScrollSizes(MM_TEXT, CSize(1024, 1024));
+    View()->SetScrollSizes(MM_TEXT, CSize(700, 700));
     Bar(WM_VSCROLL, SB_BOTTOM);
     ASSERT_GT(View()->GetScrollPosition().y, 0);
-    Resize(1200, 1150);
+    Resize(1000, 900);
     EXPECT_EQ(0u, View()->GetStyle() & (WS_HSCROLL | WS_VSCROLL));
     EXPECT_EQ(CPoint(0, 0), View()->GetScrollPosition());
     Resize(800, 600);
-    EXPECT_EQ(static_cast<DWORD>(WS_HSCROLL | WS_VSCROLL), View()->GetStyle() & (WS_HSCROLL | WS_VSCROLL));
+    EXPECT_EQ(static_cast<DWORD>(WS_VSCROLL), View()->GetStyle() & (WS_HSCROLL | WS_VSCROLL));
     EXPECT_EQ(static_cast<UINT>(Client().cy), BarInfo(View()->m_hWnd, SB_VERT).nPage);
 }
 

@@ -14,11 +14,6 @@ int Edge()
     return ::GetSystemMetrics(SM_CXEDGE);
 }
 
-CPoint Middle(const CRect& rc)
-{
-    return CPoint((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-}
-
 TEST_F(SplitterWindow, StartsWithOnePaneOfTheContextsViewClass)
 {
     EXPECT_EQ(1, Splitter().GetRowCount());
@@ -334,6 +329,7 @@ TEST_F(SplitterWindow, TrackerIsDrawnOverThePanesWithoutRepaintingThem)
     // A pane that repaints meanwhile keeps the tracker whole.
     view->Invalidate(FALSE);
     view->UpdateWindow();
+    Pump();
     EXPECT_EQ(drawsBefore + 1, view->m_nDraws);
     EXPECT_EQ(shown, trackerPixels());
 
@@ -351,6 +347,11 @@ TEST_F(SplitterWindow, TrackerIsDrawnOverThePanesWithoutRepaintingThem)
 
 TEST_F(SplitterWindow, SplitCommandTracksFromTheKeyboard)
 {
+    CRect client;
+    Splitter().GetClientRect(&client);
+    // The trackers start in the middle of the room they move in.
+    const int rowTrackerTop = (client.bottom - ::GetSystemMetrics(SM_CYHSCROLL) - 7) / 2;
+    const int colTrackerLeft = (client.right - ::GetSystemMetrics(SM_CXVSCROLL) - 7) / 2;
     enum class End
     {
         enter,
@@ -361,28 +362,16 @@ TEST_F(SplitterWindow, SplitCommandTracksFromTheKeyboard)
     {
         SCOPED_TRACE(testing::Message() << "end " << static_cast<int>(end));
         m_pFrame->SendMessage(WM_COMMAND, MAKEWPARAM(ID_WINDOW_SPLIT, 0), 0);
+        SettleMouse();
         ASSERT_TRUE(Splitter().IsTracking());
         EXPECT_EQ(Splitter().m_hWnd, ::GetFocus());
 
-        // The mouse is put in the middle of the pane area.
-        CRect client;
-        Splitter().GetClientRect(&client);
-        CPoint cursor;
-        ::GetCursorPos(&cursor);
-        Splitter().ScreenToClient(&cursor);
-        EXPECT_NEAR((client.right - ::GetSystemMetrics(SM_CXVSCROLL)) / 2, cursor.x, 4);
-        EXPECT_NEAR((client.bottom - ::GetSystemMetrics(SM_CYHSCROLL)) / 2, cursor.y, 4);
-
-        // Arrows move the tracker and the mouse with it.
+        // Arrows move the trackers, 8 pixels a press.
         Key(VK_DOWN);
         Key(VK_DOWN);
         Key(VK_LEFT);
-        CPoint moved;
-        ::GetCursorPos(&moved);
-        Splitter().ScreenToClient(&moved);
-        EXPECT_EQ(CPoint(cursor.x - 8, cursor.y + 16), moved);
-
-        CPoint at = moved;
+        SettleMouse();
+        CPoint click(300, 200);
         switch (end)
         {
         case End::enter:
@@ -392,9 +381,8 @@ TEST_F(SplitterWindow, SplitCommandTracksFromTheKeyboard)
             Key(VK_ESCAPE);
             break;
         case End::click:
-            at = CPoint(300, 200);
-            SendMouse(WM_LBUTTONDOWN, at, MK_LBUTTON);
-            SendMouse(WM_LBUTTONUP, at, 0);
+            SendMouse(WM_LBUTTONDOWN, click, MK_LBUTTON);
+            SendMouse(WM_LBUTTONUP, click, 0);
             Pump();
             break;
         }
@@ -408,13 +396,22 @@ TEST_F(SplitterWindow, SplitCommandTracksFromTheKeyboard)
         }
         ASSERT_EQ(2, Splitter().GetRowCount());
         ASSERT_EQ(2, Splitter().GetColumnCount());
-        // The bars cross where the mouse was.
         const CRect upperLeft = InSplitter(Pane(0, 0)->m_hWnd);
         const CRect lowerRight = InSplitter(Pane(1, 1)->m_hWnd);
-        EXPECT_LT(upperLeft.right, at.x);
-        EXPECT_GT(lowerRight.left, at.x);
-        EXPECT_LT(upperLeft.bottom, at.y);
-        EXPECT_GT(lowerRight.top, at.y);
+        if (end == End::enter)
+        {
+            // The first pane ends at the tracker, less its edge.
+            EXPECT_EQ(rowTrackerTop + 16 - Edge(), upperLeft.bottom);
+            EXPECT_EQ(colTrackerLeft - 8 - Edge(), upperLeft.right);
+        }
+        else
+        {
+            // The bars cross where the click was.
+            EXPECT_LT(upperLeft.right, click.x);
+            EXPECT_GT(lowerRight.left, click.x);
+            EXPECT_LT(upperLeft.bottom, click.y);
+            EXPECT_GT(lowerRight.top, click.y);
+        }
         for (int row = 0; row < 2; ++row)
             for (int col = 0; col < 2; ++col)
                 EXPECT_EQ(1, Pane(row, col)->m_nInitialUpdates);

@@ -7,8 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "resource.h"
-#include "support/GuiFixtureBars.h"
+#include "framework/win32/ResourceStrings.h"
+#include "res/resource.h"
+#include "tests/gui/support/GuiFixtureBars.h"
 
 namespace {
 
@@ -60,10 +61,10 @@ protected:
 
     CToolBar& Bar() { return m_pFrame->m_toolBar; }
 
-    // The mouse away from every window of the test.
+    // The mouse away from the test's windows, clear of the screen's edges.
     static void ParkMouse()
     {
-        ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 2, ::GetSystemMetrics(SM_CYSCREEN) - 2);
+        ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 150, ::GetSystemMetrics(SM_CYSCREEN) - 150);
         GuiFixturePump(50);
     }
 
@@ -188,16 +189,19 @@ TEST_F(ToolBarTest, KeepsBarStylesOutOfTheWindowStyle)
 {
     // CBRS_GRIPPER shares its bit with WS_DLGFRAME and the CBRS_ low bits are the control's own styles.
     const DWORD ws = Bar().GetStyle();
-    EXPECT_EQ(ws & 0xFFFFu, static_cast<DWORD>(TBSTYLE_FLAT | TBSTYLE_TOOLTIPS | CCS_NOPARENTALIGN | CCS_NORESIZE |
-                                               CCS_NODIVIDER));
+    const DWORD wanted = TBSTYLE_FLAT | TBSTYLE_TOOLTIPS | CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER;
+    EXPECT_EQ(ws & wanted, wanted);
+    // CBRS_ALIGN_TOP, CBRS_FLYBY and CBRS_TOOLTIPS would be TBSTYLE_CUSTOMERASE, CCS_ADJUSTABLE and 0x10.
+    EXPECT_EQ(ws & (CBRS_ALIGN_TOP | CBRS_FLYBY | CBRS_TOOLTIPS), 0u);
     EXPECT_EQ(ws & WS_DLGFRAME, 0u);
     EXPECT_EQ(ws & (WS_CHILD | WS_VISIBLE), static_cast<DWORD>(WS_CHILD | WS_VISIBLE));
     EXPECT_EQ(Bar().GetBarStyle(),
               CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC);
 
     CStatusBar& status = m_pFrame->m_statusBar;
-    EXPECT_EQ(status.GetStyle() & 0xFFFFu & ~static_cast<DWORD>(SBARS_SIZEGRIP),
-              static_cast<DWORD>(CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER));
+    const DWORD statusWanted = CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER;
+    EXPECT_EQ(status.GetStyle() & statusWanted, statusWanted);
+    EXPECT_EQ(status.GetStyle() & (CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP), 0u);
     EXPECT_EQ(status.GetBarStyle(), CBRS_BOTTOM);
 
     EXPECT_EQ(Bar().m_pDockSite, m_pFrame);
@@ -338,17 +342,35 @@ TEST_F(ToolBarTest, UpdateHandlersEnableAndCheckButtons)
     EXPECT_EQ(Bar().GetButtonState(Bar().CommandToIndex(ID_LIFETIME_UP)) & mask, TBSTATE_ENABLED);
 }
 
-TEST_F(ToolBarTest, UnchangedStatesDoNotRepaintTheBar)
+TEST_F(ToolBarTest, UnchangedStatesLeaveTheButtonsAlone)
 {
+    const UINT stateMessages[] = {TB_SETSTATE,        TB_ENABLEBUTTON,    TB_CHECKBUTTON, TB_INDETERMINATE,
+                                  TB_SETBUTTONINFOW,  TB_SETBUTTONINFOA};
+    auto stateChanges = [&](const GuiFixtureMessageSpy& spy) {
+        int n = 0;
+        for (UINT message : stateMessages)
+            n += spy.Count(message);
+        return n;
+    };
+    m_pFrame->m_check[ID_ZOOM_2] = 1;
+    m_pFrame->m_enable[ID_ZOOM_3] = FALSE;
     m_pFrame->IdleUpdate();
     GuiFixturePump(50);
     ::ValidateRect(Bar().m_hWnd, nullptr);
-    m_pFrame->IdleUpdate();
-    CRect rcUpdate;
-    EXPECT_FALSE(::GetUpdateRect(Bar().m_hWnd, &rcUpdate, FALSE));
+    {
+        GuiFixtureMessageSpy spy(Bar().m_hWnd);
+        m_pFrame->IdleUpdate();
+        m_pFrame->IdleUpdate();
+        EXPECT_EQ(stateChanges(spy), 0);
+        CRect rcUpdate;
+        EXPECT_FALSE(::GetUpdateRect(Bar().m_hWnd, &rcUpdate, FALSE));
+    }
 
+    GuiFixtureMessageSpy spy(Bar().m_hWnd);
     m_pFrame->m_enable[ID_FILE_SAVE] = FALSE;
     m_pFrame->IdleUpdate();
+    EXPECT_EQ(stateChanges(spy), 1);
+    CRect rcUpdate;
     ASSERT_TRUE(::GetUpdateRect(Bar().m_hWnd, &rcUpdate, FALSE));
     CRect rcSave;
     Bar().GetItemRect(Bar().CommandToIndex(ID_FILE_SAVE), &rcSave);
@@ -549,21 +571,21 @@ TEST_F(ToolBarTest, DocksOnASideAsOneColumn)
     Bar().GetClientRect(&rcBarClient);
     EXPECT_EQ(rcBarClient.Width(), 23);
 
-    // Each button below the one before, all at the left; separators as gaps between them.
+    // Each entry right below the one before; separators lie across the column.
     int y = 0;
     for (int i = 0; i < Bar().GetCount(); ++i)
     {
-        if (Bar().GetItemID(i) == 0)
-            continue;
         CRect rc;
         Bar().GetItemRect(i, &rc);
         EXPECT_EQ(rc.left, 0) << i;
-        EXPECT_GE(rc.top, y) << i;
-        EXPECT_EQ(rc.Height(), 22) << i;
+        EXPECT_EQ(rc.top, y) << i;
+        EXPECT_EQ(rc.Width(), 23) << i;
+        EXPECT_EQ(rc.Height(), Bar().GetItemID(i) == 0 ? CToolBar::kSeparatorWidth : 22) << i;
         y = rc.bottom;
     }
-    EXPECT_GE(y, 13 * 22);
+    EXPECT_EQ(y, 13 * 22 + 4 * CToolBar::kSeparatorWidth);
     EXPECT_LE(y, rcBarClient.Height());
+    EXPECT_EQ(Bar().CalcFixedLayout(FALSE, FALSE).cy, y + rcBar.Height() - rcBarClient.Height());
 
     // The gripper now lies across the top, the border line at the right.
     const GuiFixturePixels pixels(Bar().m_hWnd);

@@ -20,6 +20,11 @@ void CTestApp::OnAbout()
     box.DoModal();
 }
 
+int CTestApp::ShowMessage(LPCTSTR pszText, UINT nType)
+{
+    return recorder != nullptr ? recorder->ShowMessage(pszText, nType) : IDOK;
+}
+
 CTestApp::CTestApp()
 {
     m_hInstance = ::GetModuleHandleW(nullptr);
@@ -38,8 +43,9 @@ void AppFixture::SetUp()
     }
     app = std::make_unique<CTestApp>();
     app->InitAppName();
-    // Messages go to the recorder, not to message boxes.
-    AfxSetAppServices(&services);
+    // The application serves the documents as in the program; its messages are recorded.
+    app->recorder = &services;
+    AfxSetAppServices(app.get());
     app->AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CKestovarDoc), RUNTIME_CLASS(CMainFrame),
                                                RUNTIME_CLASS(CKestovarView)));
     app->OnFileNew();
@@ -60,7 +66,7 @@ void AppFixture::TearDown()
         if (msg.message != WM_QUIT)
             ::DispatchMessageW(&msg);
     }
-    AfxSetAppServices(&services);
+    AfxSetAppServices(nullptr);
     app.reset();
 }
 

@@ -20,6 +20,10 @@ class CTestApp : public CWinApp
 public:
     CTestApp();
     void OnAbout();
+    // Messages go to the recorder instead of message boxes.
+    int ShowMessage(LPCTSTR pszText, UINT nType) override;
+
+    RecordingServices* recorder = nullptr;
 
 protected:
     DECLARE_MESSAGE_MAP()

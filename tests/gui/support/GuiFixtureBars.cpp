@@ -1,4 +1,4 @@
-#include "GuiFixtureBars.h"
+#include "tests/gui/support/GuiFixtureBars.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 
 #include "framework/core/CmdUI.h"
 #include "framework/win32/ResourceStrings.h"
-#include "resource.h"
+#include "res/resource.h"
 
 const UINT kGuiFixtureIndicators[6] = {ID_SEPARATOR,      ID_INDICATOR_YEARS, ID_INDICATOR_LIFETIME,
                                        ID_INDICATOR_CAPS, ID_INDICATOR_NUM,   ID_INDICATOR_SCRL};
@@ -121,6 +121,43 @@ int GuiFixturePixels::Count(const RECT& rc, COLORREF clr) const
             if (At(x, y) == clr)
                 ++n;
     return n;
+}
+
+namespace {
+
+constexpr wchar_t kSpyProp[] = L"GuiFixtureMessageSpy";
+
+}  // namespace
+
+GuiFixtureMessageSpy::GuiFixtureMessageSpy(HWND hWnd) : m_hWnd(hWnd)
+{
+    ::SetPropW(hWnd, kSpyProp, this);
+    m_pfnOld = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&GuiFixtureMessageSpy::Proc)));
+}
+
+GuiFixtureMessageSpy::~GuiFixtureMessageSpy()
+{
+    if (!::IsWindow(m_hWnd))
+        return;
+    if (reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(m_hWnd, GWLP_WNDPROC)) == &GuiFixtureMessageSpy::Proc)
+        ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnOld));
+    ::RemovePropW(m_hWnd, kSpyProp);
+}
+
+int GuiFixtureMessageSpy::Count(UINT message) const
+{
+    const auto it = m_counts.find(message);
+    return it != m_counts.end() ? it->second : 0;
+}
+
+LRESULT CALLBACK GuiFixtureMessageSpy::Proc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* pSpy = static_cast<GuiFixtureMessageSpy*>(::GetPropW(hWnd, kSpyProp));
+    if (pSpy == nullptr)
+        return ::DefWindowProcW(hWnd, message, wParam, lParam);
+    ++pSpy->m_counts[message];
+    return ::CallWindowProcW(pSpy->m_pfnOld, hWnd, message, wParam, lParam);
 }
 
 std::vector<COLORREF> GuiFixtureBitmapPixels(HBITMAP hbm, int& cx, int& cy)

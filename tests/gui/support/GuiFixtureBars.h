@@ -31,6 +31,24 @@ private:
     std::vector<COLORREF> m_pixels;
 };
 
+// Counts the messages a window receives while the spy lives (one spy per window at a time).
+class GuiFixtureMessageSpy
+{
+public:
+    explicit GuiFixtureMessageSpy(HWND hWnd);
+    ~GuiFixtureMessageSpy();
+    GuiFixtureMessageSpy(const GuiFixtureMessageSpy&) = delete;
+    GuiFixtureMessageSpy& operator=(const GuiFixtureMessageSpy&) = delete;
+    int Count(UINT message) const;
+
+private:
+    static LRESULT CALLBACK Proc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+    HWND m_hWnd;
+    WNDPROC m_pfnOld = nullptr;
+    std::map<UINT, int> m_counts;
+};
+
 // The colours of a bitmap, read through a memory context.
 std::vector<COLORREF> GuiFixtureBitmapPixels(HBITMAP hbm, int& cx, int& cy);
 

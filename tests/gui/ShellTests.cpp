@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include <dde.h>
+#include <shlobj.h>
+
+#include "framework/core/FilePath.h"
+#include "framework/core/RecentFileList.h"
+#include "framework/win32/FrameworkIds.h"
+#include "framework/win32/RegistryProfile.h"
+#include "tests/gui/support/AppFixture.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+class Shell : public AppFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        app->SetRegistryKey(L"Kestovar Tests");
+        app->LoadStdProfileSettings(16);
+    }
+    void TearDown() override
+    {
+        if (app->GetProfile() != nullptr)
+            app->GetProfile()->DeleteProfile();
+        AppFixture::TearDown();
+    }
+
+    // A world file whose header holds the year count.
+    CString World(const char* name, std::uint8_t years)
+    {
+        std::vector<std::uint8_t> bytes(262154, 0);
+        bytes[0] = 1;
+        bytes[4] = years;
+        bytes[8] = 32;
+        const CString path = dir.File(name);
+        WriteBytes(path, bytes);
+        return path;
+    }
+
+    TempFolder dir;
+};
+
+// A file list as the shell hands it to a window it drops files on.
+HDROP MakeDrop(const std::vector<CString>& files)
+{
+    size_t chars = 1;
+    for (const CString& f : files)
+        chars += static_cast<size_t>(f.GetLength()) + 1;
+    HGLOBAL h = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + chars * sizeof(wchar_t));
+    auto* drop = static_cast<DROPFILES*>(::GlobalLock(h));
+    drop->pFiles = sizeof(DROPFILES);
+    drop->fWide = TRUE;
+    auto* p = reinterpret_cast<wchar_t*>(drop + 1);
+    for (const CString& f : files)
+    {
+        std::memcpy(p, f.GetString(), static_cast<size_t>(f.GetLength()) * sizeof(wchar_t));
+        p += f.GetLength() + 1;
+    }
+    ::GlobalUnlock(h);
+    return static_cast<HDROP>(h);
+}
+
+TEST_F(Shell, DroppedFilesOpenOneAfterAnotherAndTheLastRemains)
+{
+    const CString a = World("a.kvr", 1), b = World("b.kvr", 2), c = World("c.kvr", 3);
+    Frame()->SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({a, b, c})));
+    EXPECT_EQ(AfxFullPath(c), Doc()->GetPathName());
+    EXPECT_EQ(CString(L"Kestovar - c.kvr"), Frame()->GetWindowText());
+    CRecentFileList* mru = app->GetRecentFileList();
+    ASSERT_EQ(3, mru->GetCount());
+    EXPECT_EQ(AfxFullPath(c), (*mru)[0]);
+    EXPECT_EQ(AfxFullPath(b), (*mru)[1]);
+    EXPECT_EQ(AfxFullPath(a), (*mru)[2]);
+}
+
+TEST_F(Shell, RecentFilesFillTheFileMenuAndOpen)
+{
+    HMENU file = ::GetSubMenu(::GetMenu(Frame()->m_hWnd), 0);
+    Frame()->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file), 0);
+    wchar_t text[256];
+    ::GetMenuStringW(file, ID_FILE_MRU_FILE1, text, 256, MF_BYCOMMAND);
+    EXPECT_STREQ(L"Recent File", text);
+    EXPECT_TRUE(::GetMenuState(file, ID_FILE_MRU_FILE1, MF_BYCOMMAND) & MF_GRAYED);
+
+    const CString a = World("a.kvr", 10), b = World("b&b.kvr", 20);
+    app->OpenDocumentFile(a);
+    app->OpenDocumentFile(b);
+    const int before = ::GetMenuItemCount(file);
+    Frame()->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file), 0);
+    EXPECT_EQ(before + 1, ::GetMenuItemCount(file));
+    ::GetMenuStringW(file, ID_FILE_MRU_FILE1, text, 256, MF_BYCOMMAND);
+    // Numbered, shortened, and the ampersand of the name doubled so it shows.
+    CString shown = AfxAbbreviatePath(AfxFullPath(b), 40);
+    shown.Replace(L"&", L"&&");
+    EXPECT_EQ(CString(L"&1 ") + shown, CString(text));
+    EXPECT_FALSE(::GetMenuState(file, ID_FILE_MRU_FILE2, MF_BYCOMMAND) & MF_GRAYED);
+    // The second entry opens the first file again.
+    Command(ID_FILE_MRU_FILE2);
+    EXPECT_EQ(AfxFullPath(a), Doc()->GetPathName());
+    EXPECT_EQ(10, Doc()->m_nYears);
+}
+
+TEST_F(Shell, RecentEntryWhoseFileIsGoneIsReportedAndRemoved)
+{
+    const CString a = World("a.kvr", 1), gone = World("gone.kvr", 2);
+    app->OpenDocumentFile(gone);
+    app->OpenDocumentFile(a);
+    std::filesystem::remove(ToPath(gone));
+    services.messages.clear();
+    Command(ID_FILE_MRU_FILE2);
+    EXPECT_EQ((std::vector<CString>{AfxFullPath(gone) + L" was not found."}), services.messages);
+    EXPECT_EQ(1, app->GetRecentFileList()->GetCount());
+    EXPECT_EQ(AfxFullPath(a), Doc()->GetPathName());
+}
+
+TEST_F(Shell, SeventeenthFilePushesOutTheOldestAndTheListIsSaved)
+{
+    std::vector<CString> files;
+    for (int i = 0; i < 17; ++i)
+        files.push_back(World(("w" + std::to_string(i) + ".kvr").c_str(), static_cast<std::uint8_t>(i)));
+    for (const CString& f : files)
+        app->OpenDocumentFile(f);
+    CRecentFileList* mru = app->GetRecentFileList();
+    EXPECT_EQ(16, mru->GetCount());
+    EXPECT_EQ(AfxFullPath(files[16]), (*mru)[0]);
+    EXPECT_EQ(AfxFullPath(files[1]), (*mru)[15]);
+    app->SaveStdProfileSettings();
+    CRegistryProfile profile(L"Kestovar Tests", app->m_pszProfileName);
+    CString value;
+    ASSERT_TRUE(profile.GetString(L"Recent File List", L"File1", value));
+    EXPECT_EQ(AfxFullPath(files[16]), value);
+    ASSERT_TRUE(profile.GetString(L"Recent File List", L"File16", value));
+    EXPECT_EQ(AfxFullPath(files[1]), value);
+    EXPECT_FALSE(profile.GetString(L"Recent File List", L"File17", value));
+}
+
+// A DDE client of raw messages: records the server's answers.
+struct DdeClient
+{
+    HWND hWnd = nullptr;
+    HWND server = nullptr;
+    int acks = 0;
+    WORD lastStatus = 0;
+
+    static LRESULT CALLBACK Proc(HWND h, UINT msg, WPARAM wParam, LPARAM lParam)
+    {
+        auto* self = reinterpret_cast<DdeClient*>(::GetWindowLongPtrW(h, GWLP_USERDATA));
+        if (msg == WM_DDE_ACK && self != nullptr)
+        {
+            if (self->server == nullptr)
+            {
+                self->server = reinterpret_cast<HWND>(wParam);
+                ::GlobalDeleteAtom(LOWORD(lParam));
+                ::GlobalDeleteAtom(HIWORD(lParam));
+            }
+            else
+            {
+                UINT_PTR lo = 0, hi = 0;
+                ::UnpackDDElParam(WM_DDE_ACK, lParam, &lo, &hi);
+                ::FreeDDElParam(WM_DDE_ACK, lParam);
+                self->lastStatus = static_cast<WORD>(lo);
+                ::GlobalFree(reinterpret_cast<HGLOBAL>(hi));
+                ++self->acks;
+            }
+            return 0;
+        }
+        return ::DefWindowProcW(h, msg, wParam, lParam);
+    }
+
+    DdeClient()
+    {
+        WNDCLASSW wc = {};
+        wc.lpfnWndProc = Proc;
+        wc.hInstance = ::GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"KvTestDdeClient";
+        ::RegisterClassW(&wc);
+        hWnd = ::CreateWindowW(L"KvTestDdeClient", L"", 0, 0, 0, 0, 0, nullptr, nullptr, wc.hInstance, nullptr);
+        ::SetWindowLongPtrW(hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    }
+    ~DdeClient() { ::DestroyWindow(hWnd); }
+
+    void Initiate(HWND target, LPCWSTR service, LPCWSTR topic)
+    {
+        const ATOM a = ::GlobalAddAtomW(service), t = ::GlobalAddAtomW(topic);
+        ::SendMessageW(target, WM_DDE_INITIATE, reinterpret_cast<WPARAM>(hWnd), MAKELPARAM(a, t));
+        ::GlobalDeleteAtom(a);
+        ::GlobalDeleteAtom(t);
+    }
+
+    void Execute(const CString& command)
+    {
+        const size_t bytes = (static_cast<size_t>(command.GetLength()) + 1) * sizeof(wchar_t);
+        HGLOBAL h = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, bytes);
+        std::memcpy(::GlobalLock(h), command.GetString(), bytes);
+        ::GlobalUnlock(h);
+        ::PostMessageW(server, WM_DDE_EXECUTE, reinterpret_cast<WPARAM>(hWnd), reinterpret_cast<LPARAM>(h));
+    }
+};
+
+TEST_F(Shell, DdeRequestsOnTheSystemTopicOpenWorlds)
+{
+    app->EnableShellOpen();
+    wchar_t service[64] = L"";
+    ::GlobalGetAtomNameW(app->GetDdeAppAtom(), service, 64);
+    DdeClient client;
+    client.Initiate(Frame()->m_hWnd, L"NoSuchProgram", L"system");
+    EXPECT_EQ(nullptr, client.server);
+    client.Initiate(Frame()->m_hWnd, service, L"other");
+    EXPECT_EQ(nullptr, client.server);
+    client.Initiate(Frame()->m_hWnd, service, L"system");
+    ASSERT_EQ(Frame()->m_hWnd, client.server);
+
+    const CString w = World("dde.kvr", 77);
+    client.Execute(L"[open(\"" + w + L"\")]");
+    Pump(200);
+    EXPECT_EQ(1, client.acks);
+    EXPECT_EQ(0x8000, client.lastStatus & 0x8000);
+    EXPECT_EQ(AfxFullPath(w), Doc()->GetPathName());
+
+    // Malformed requests are refused and change nothing.
+    ::KillTimer(View()->m_hWnd, View()->m_nTimer);
+    PumpPending();
+    Doc()->m_nYears = 5;
+    client.Execute(L"[open(\"" + w);
+    client.Execute(L"[format(\"c:\\\")]");
+    Pump(200);
+    EXPECT_EQ(3, client.acks);
+    EXPECT_EQ(0, client.lastStatus & 0x8000);
+    EXPECT_EQ(5, Doc()->m_nYears);
+}
+
+}  // namespace

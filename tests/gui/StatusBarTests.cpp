@@ -1,0 +1,413 @@
+// The status bar over the system's status control, in a frame made like the
+// main frame, with the program's indicators and strings.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "framework/win32/FrameworkMessages.h"
+#include "res/resource.h"
+#include "tests/gui/support/GuiFixtureBars.h"
+
+namespace {
+
+std::wstring Text(const CString& s)
+{
+    return std::wstring(s.GetString());
+}
+
+CRect RectInParent(HWND hWnd)
+{
+    CRect rc;
+    ::GetWindowRect(hWnd, &rc);
+    ::MapWindowPoints(nullptr, ::GetParent(hWnd), reinterpret_cast<LPPOINT>(&rc), 2);
+    return rc;
+}
+
+class StatusBarTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 150, ::GetSystemMetrics(SM_CYSCREEN) - 150);
+        m_pFrame = GuiFixtureBarsFrame::Open();
+        ASSERT_NE(m_pFrame, nullptr);
+        ::GetKeyboardState(m_keys);
+    }
+
+    void TearDown() override
+    {
+        ::SetKeyboardState(m_keys);
+        if (m_pFrame != nullptr)
+            m_pFrame->Close();
+    }
+
+    CStatusBar& Bar() { return m_pFrame->m_statusBar; }
+
+    // Width of the text in the bar's font, measured here on the screen.
+    int TextWidth(const CString& text)
+    {
+        HDC hdc = ::GetDC(nullptr);
+        HFONT hFont = Bar().GetFont();
+        HGDIOBJ old = ::SelectObject(hdc, hFont);
+        SIZE size = {0, 0};
+        ::GetTextExtentPoint32W(hdc, text.GetString(), text.GetLength(), &size);
+        ::SelectObject(hdc, old);
+        ::ReleaseDC(nullptr, hdc);
+        return size.cx;
+    }
+
+    int PaneWidth(int nIndex)
+    {
+        UINT nID = 0;
+        UINT nStyle = 0;
+        int cx = 0;
+        Bar().GetPaneInfo(nIndex, nID, nStyle, cx);
+        return cx;
+    }
+
+    CRect PaneRect(int nIndex)
+    {
+        CRect rc;
+        Bar().GetItemRect(nIndex, &rc);
+        return rc;
+    }
+
+    // The text the control shows in a pane.
+    CString ShownText(int nIndex)
+    {
+        wchar_t buf[256] = {};
+        if (LOWORD(Bar().SendMessage(SB_GETTEXTLENGTHW, nIndex)) < 256)
+            Bar().SendMessage(SB_GETTEXTW, nIndex, reinterpret_cast<LPARAM>(buf));
+        return CString(buf);
+    }
+
+    GuiFixtureBarsFrame* m_pFrame = nullptr;
+    BYTE m_keys[256] = {};
+};
+
+TEST_F(StatusBarTest, MakesOnePanePerIndicatorWithItsStringAndTextWidth)
+{
+    ASSERT_EQ(Bar().GetCount(), 6);
+    struct Case
+    {
+        UINT nID;
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {ID_INDICATOR_YEARS, L"Прошло лет"},
+        {ID_INDICATOR_LIFETIME, L"Максимальное время возбуждения клетки"},
+        {ID_INDICATOR_CAPS, L"CAP"},
+        {ID_INDICATOR_NUM, L"NUM"},
+        {ID_INDICATOR_SCRL, L"SCRL"},
+    };
+    ASSERT_NE(Bar().GetFont(), nullptr);
+    int nPadding = -1;
+    for (int i = 1; i < 6; ++i)
+    {
+        const Case& c = cases[i - 1];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Bar().GetItemID(i), c.nID);
+        EXPECT_EQ(Bar().CommandToIndex(c.nID), i);
+        EXPECT_EQ(Text(Bar().GetPaneText(i)), c.text);
+        EXPECT_EQ(Text(ShownText(i)), c.text);
+        EXPECT_EQ(PaneWidth(i), TextWidth(c.text));
+        EXPECT_GT(PaneWidth(i), 0);
+        // Each pane adds the same few pixels around its text, room for its edges and margins.
+        const int nExtra = PaneRect(i).Width() - PaneWidth(i);
+        if (nPadding < 0)
+            nPadding = nExtra;
+        EXPECT_EQ(nExtra, nPadding);
+        EXPECT_GE(nExtra, 6);
+        EXPECT_LE(nExtra, 16);
+    }
+    // Panes in order, left to right.
+    for (int i = 1; i < 6; ++i)
+        EXPECT_GT(PaneRect(i).left, PaneRect(i - 1).left);
+}
+
+TEST_F(StatusBarTest, IndicatorsGivenBeforeTheWindowShowOnceItIsMade)
+{
+    CStatusBar bar;
+    const UINT ids[] = {ID_SEPARATOR, ID_INDICATOR_YEARS};
+    ASSERT_TRUE(bar.SetIndicators(ids, 2));
+    ASSERT_TRUE(bar.Create(m_pFrame, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, 1236));
+    wchar_t buf[64] = {};
+    bar.SendMessage(SB_GETTEXTW, 1, reinterpret_cast<LPARAM>(buf));
+    EXPECT_EQ(std::wstring(buf), L"Прошло лет");
+    EXPECT_EQ(bar.SendMessage(SB_GETPARTS), 2);
+    UINT nID = 0;
+    UINT nStyle = 0;
+    int cx = 0;
+    bar.GetPaneInfo(1, nID, nStyle, cx);
+    // Measured in the font the bar draws with (the same system font as the frame's bar).
+    EXPECT_EQ(cx, TextWidth(L"Прошло лет"));
+}
+
+TEST_F(StatusBarTest, MessageLinePaneStretchesOverWhatTheOthersLeave)
+{
+    UINT nID = 1;
+    UINT nStyle = 0;
+    int cx = 0;
+    Bar().GetPaneInfo(0, nID, nStyle, cx);
+    EXPECT_EQ(nID, static_cast<UINT>(ID_SEPARATOR));
+    EXPECT_EQ(nStyle, SBPS_NOBORDERS | SBPS_STRETCH);
+    EXPECT_EQ(cx, ::GetSystemMetrics(SM_CXSCREEN) / 4);
+
+    auto others = [&] {
+        std::vector<int> widths;
+        for (int i = 1; i < 6; ++i)
+            widths.push_back(PaneRect(i).Width());
+        return widths;
+    };
+    const std::vector<int> before = others();
+    const int cxPane0 = PaneRect(0).Width();
+    const CRect rcFrame = [&] {
+        CRect rc;
+        m_pFrame->GetWindowRect(&rc);
+        return rc;
+    }();
+    ::SetWindowPos(m_pFrame->m_hWnd, nullptr, 0, 0, rcFrame.Width() + 150, rcFrame.Height(),
+                   SWP_NOMOVE | SWP_NOZORDER);
+    GuiFixturePump();
+    EXPECT_EQ(PaneRect(0).Width(), cxPane0 + 150);
+    EXPECT_EQ(others(), before);
+    // The last pane ends where the size grip begins.
+    CRect rcClient;
+    Bar().GetClientRect(&rcClient);
+    EXPECT_EQ(PaneRect(5).right, rcClient.right - ::GetSystemMetrics(SM_CXVSCROLL));
+
+    // Narrower than the panes need: the message line keeps its first width.
+    ::SetWindowPos(m_pFrame->m_hWnd, nullptr, 0, 0, 300, rcFrame.Height(), SWP_NOMOVE | SWP_NOZORDER);
+    GuiFixturePump();
+    EXPECT_GE(PaneRect(0).Width(), ::GetSystemMetrics(SM_CXSCREEN) / 4);
+    EXPECT_EQ(others(), before);
+}
+
+TEST_F(StatusBarTest, PaneWidensAndNarrowsWithItsText)
+{
+    const int values[] = {9, 10, 99, 100, 1000, 5, -7};
+    for (int nYears : values)
+    {
+        SCOPED_TRACE(nYears);
+        m_pFrame->m_nYears = nYears;
+        m_pFrame->IdleUpdate();
+        CString expected;
+        expected.Format(L"Прошло лет - %i", nYears);
+        EXPECT_EQ(Text(Bar().GetPaneText(1)), Text(expected));
+        EXPECT_EQ(Text(ShownText(1)), Text(expected));
+        EXPECT_EQ(PaneWidth(1), TextWidth(expected));
+        // The panes to the right move with it.
+        EXPECT_EQ(PaneRect(2).left - PaneRect(1).right, PaneRect(3).left - PaneRect(2).right);
+        EXPECT_EQ(PaneRect(1).Width() - PaneWidth(1), PaneRect(3).Width() - PaneWidth(3));
+    }
+    m_pFrame->m_nYears = 9;
+    m_pFrame->IdleUpdate();
+    const int cx9 = PaneRect(1).Width();
+    m_pFrame->m_nYears = 10;
+    m_pFrame->IdleUpdate();
+    EXPECT_GT(PaneRect(1).Width(), cx9);
+}
+
+TEST_F(StatusBarTest, AnIndicatorWithoutAStringFailsTheList)
+{
+    struct Case
+    {
+        std::vector<UINT> ids;
+        BOOL bResult;
+    };
+    const Case cases[] = {
+        {{ID_SEPARATOR, ID_INDICATOR_YEARS, ID_INDICATOR_LIFETIME}, TRUE},
+        {{ID_SEPARATOR, ID_INDICATOR_YEARS, 4242}, FALSE},
+        {{4242}, FALSE},
+        {{ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL}, TRUE},
+        {{ID_SEPARATOR, ID_EXCITE_ROW}, FALSE},  // the program's own commands have no strings
+        {{ID_SEPARATOR}, TRUE},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.ids.size());
+        EXPECT_EQ(Bar().SetIndicators(c.ids.data(), static_cast<int>(c.ids.size())), c.bResult);
+        EXPECT_EQ(Bar().GetCount(), static_cast<int>(c.ids.size()));
+        EXPECT_EQ(Bar().SendMessage(SB_GETPARTS), static_cast<LRESULT>(c.ids.size()));
+    }
+}
+
+TEST_F(StatusBarTest, LockIndicatorsShowWhileTheirLockIsOn)
+{
+    struct Case
+    {
+        UINT nID;
+        int vk;
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {ID_INDICATOR_CAPS, VK_CAPITAL, L"CAP"},
+        {ID_INDICATOR_NUM, VK_NUMLOCK, L"NUM"},
+        {ID_INDICATOR_SCRL, VK_SCROLL, L"SCRL"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        const int nIndex = Bar().CommandToIndex(c.nID);
+        const int cxBefore = PaneWidth(nIndex);
+        BYTE keys[256];
+        ::GetKeyboardState(keys);
+        keys[c.vk] |= 1;
+        ::SetKeyboardState(keys);
+        m_pFrame->IdleUpdate();
+        EXPECT_EQ(Text(Bar().GetPaneText(nIndex)), c.text);
+        EXPECT_EQ(Text(ShownText(nIndex)), c.text);
+
+        keys[c.vk] &= ~1;
+        ::SetKeyboardState(keys);
+        m_pFrame->IdleUpdate();
+        EXPECT_EQ(Text(Bar().GetPaneText(nIndex)), L"");
+        EXPECT_EQ(Text(ShownText(nIndex)), L"");
+        // The pane keeps the width of its text.
+        EXPECT_EQ(PaneWidth(nIndex), cxBefore);
+    }
+}
+
+TEST_F(StatusBarTest, RepaintsAndLaysOutOnlyWhatChanged)
+{
+    m_pFrame->IdleUpdate();
+    UINT nID = 0;
+    UINT nStyle = 0;
+    int cx = 0;
+    Bar().GetPaneInfo(2, nID, nStyle, cx);
+    {
+        // The same text, the same width and style: the control is not touched.
+        GuiFixtureMessageSpy spy(Bar().m_hWnd);
+        EXPECT_TRUE(Bar().SetPaneText(1, Bar().GetPaneText(1)));
+        Bar().SetPaneInfo(2, nID, nStyle, cx);
+        m_pFrame->IdleUpdate();
+        m_pFrame->IdleUpdate();
+        EXPECT_EQ(spy.Count(SB_SETTEXTW), 0);
+        EXPECT_EQ(spy.Count(SB_SETPARTS), 0);
+    }
+    {
+        // A new text goes to its pane, without a new layout.
+        GuiFixtureMessageSpy spy(Bar().m_hWnd);
+        EXPECT_TRUE(Bar().SetPaneText(1, L"Прошло лет - 1"));
+        EXPECT_EQ(spy.Count(SB_SETTEXTW), 1);
+        EXPECT_EQ(spy.Count(SB_SETPARTS), 0);
+        EXPECT_EQ(Text(ShownText(1)), L"Прошло лет - 1");
+    }
+    {
+        // A new width: the message line gives up the room, down to its first width.
+        GuiFixtureMessageSpy spy(Bar().m_hWnd);
+        const CRect rcPane0 = PaneRect(0);
+        const CRect rcPane2 = PaneRect(2);
+        const CRect rcPane3 = PaneRect(3);
+        Bar().SetPaneInfo(2, nID, nStyle, cx + 40);
+        EXPECT_EQ(spy.Count(SB_SETPARTS), 1);
+        EXPECT_EQ(PaneRect(2).Width(), rcPane2.Width() + 40);
+        const int cxPane0Min = ::GetSystemMetrics(SM_CXSCREEN) / 4 + CStatusBar::kPanePadding;
+        EXPECT_EQ(PaneRect(0).Width(), std::max<int>(rcPane0.Width() - 40, cxPane0Min));
+        EXPECT_EQ(PaneRect(3).left - PaneRect(2).right, rcPane3.left - rcPane2.right);
+    }
+
+    // Without an update the text waits for the bar's next paint.
+    EXPECT_TRUE(Bar().SetPaneText(1, L"later", FALSE));
+    EXPECT_EQ(Text(Bar().GetPaneText(1)), L"later");
+    EXPECT_NE(Text(ShownText(1)), L"later");
+    Bar().RedrawWindow();
+    EXPECT_EQ(Text(ShownText(1)), L"later");
+
+    EXPECT_FALSE(Bar().SetPaneText(6, L"no such pane"));
+    EXPECT_FALSE(Bar().SetPaneText(-1, L"no such pane"));
+}
+
+TEST_F(StatusBarTest, ADisabledPaneShowsNoText)
+{
+    m_pFrame->m_bLifetimeEnabled = FALSE;
+    m_pFrame->IdleUpdate();
+    UINT nID = 0;
+    UINT nStyle = 0;
+    int cx = 0;
+    Bar().GetPaneInfo(2, nID, nStyle, cx);
+    EXPECT_TRUE(nStyle & SBPS_DISABLED);
+    EXPECT_EQ(Text(Bar().GetPaneText(2)), L"Максимальное время возбуждения клетки");
+    EXPECT_EQ(Text(ShownText(2)), L"");
+    EXPECT_EQ(cx, TextWidth(L"Максимальное время возбуждения клетки"));
+
+    m_pFrame->m_bLifetimeEnabled = TRUE;
+    m_pFrame->IdleUpdate();
+    Bar().GetPaneInfo(2, nID, nStyle, cx);
+    EXPECT_FALSE(nStyle & SBPS_DISABLED);
+    EXPECT_EQ(Text(ShownText(2)), L"Максимальное время возбуждения клетки");
+}
+
+TEST_F(StatusBarTest, MessageLineShowsTheIdleTextAndPrompts)
+{
+    EXPECT_TRUE(GuiFixturePumpUntil([&] { return Text(ShownText(0)) == L"For Help, press F1"; }));
+    m_pFrame->SendMessage(WM_KV_SETMESSAGESTRING, ID_FILE_OPEN);
+    EXPECT_EQ(Text(ShownText(0)), L"Open an existing document");
+    EXPECT_EQ(Text(Bar().GetPaneText(0)), L"Open an existing document");
+    m_pFrame->SendMessage(WM_KV_POPMESSAGESTRING);
+    EXPECT_EQ(Text(ShownText(0)), L"For Help, press F1");
+}
+
+TEST_F(StatusBarTest, PanesAreNotUpdatedWhileTheBarIsHidden)
+{
+    m_pFrame->IdleUpdate();
+    const int nUpdates = m_pFrame->m_nYearsUpdates;
+    EXPECT_GT(nUpdates, 0);
+    m_pFrame->SendMessage(WM_COMMAND, ID_VIEW_STATUS_BAR);
+    EXPECT_FALSE(Bar().IsVisible());
+    m_pFrame->m_nYears = 77;
+    m_pFrame->IdleUpdate();
+    Bar().OnUpdateCmdUI(m_pFrame, FALSE);
+    EXPECT_EQ(m_pFrame->m_nYearsUpdates, nUpdates);
+    // The pane catches up once the bar shows again.
+    m_pFrame->SendMessage(WM_COMMAND, ID_VIEW_STATUS_BAR);
+    EXPECT_TRUE(Bar().IsVisible());
+    m_pFrame->IdleUpdate();
+    EXPECT_EQ(Text(Bar().GetPaneText(1)), L"Прошло лет - 77");
+}
+
+TEST_F(StatusBarTest, SitsAtTheBottomWithASizeGripWhileTheFrameCanBeResized)
+{
+    CRect rcClient;
+    m_pFrame->GetClientRect(&rcClient);
+    const CRect rcBar = RectInParent(Bar().m_hWnd);
+    EXPECT_EQ(rcBar, CRect(0, rcClient.bottom - rcBar.Height(), rcClient.right, rcClient.bottom));
+    // Its text fits: the font's height and the pane edges.
+    TEXTMETRICW tm = {};
+    HDC hdc = ::GetDC(nullptr);
+    HGDIOBJ old = ::SelectObject(hdc, Bar().GetFont());
+    ::GetTextMetricsW(hdc, &tm);
+    ::SelectObject(hdc, old);
+    ::ReleaseDC(nullptr, hdc);
+    EXPECT_GE(PaneRect(1).Height(), tm.tmHeight + 2);
+    EXPECT_TRUE(Bar().GetStyle() & SBARS_SIZEGRIP);
+
+    m_pFrame->ShowWindow(SW_MAXIMIZE);
+    GuiFixturePump();
+    EXPECT_FALSE(Bar().GetStyle() & SBARS_SIZEGRIP);
+    CRect rcBarClient;
+    Bar().GetClientRect(&rcBarClient);
+    EXPECT_EQ(PaneRect(5).right, rcBarClient.right);
+    m_pFrame->ShowWindow(SW_RESTORE);
+    GuiFixturePump();
+    EXPECT_TRUE(Bar().GetStyle() & SBARS_SIZEGRIP);
+}
+
+TEST(StatusBarFrameTest, NoSizeGripOnAFrameOfFixedSize)
+{
+    GuiFixtureBarsFrame* pFrame = GuiFixtureBarsFrame::Open(900, 400, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU);
+    ASSERT_NE(pFrame, nullptr);
+    EXPECT_FALSE(pFrame->m_statusBar.GetStyle() & SBARS_SIZEGRIP);
+    // The last pane reaches the right edge: no room kept for a grip.
+    CRect rcBarClient;
+    pFrame->m_statusBar.GetClientRect(&rcBarClient);
+    CRect rcLast;
+    pFrame->m_statusBar.GetItemRect(5, &rcLast);
+    EXPECT_EQ(rcLast.right, rcBarClient.right);
+    pFrame->Close();
+}
+
+}  // namespace
