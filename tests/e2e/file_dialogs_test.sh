@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Saving and opening through the system's file dialogs as a user does it
+# (keys typed into the dialogs), and the failures of saving: a read-only file
+# and a full disk, each leaving the old file as it was.
+set -u
+. "$(dirname "${BASH_SOURCE[0]}")/screen.sh"
+kv_e2e_init "$1"
+
+# wait_file PATH SIZE: waits until the file exists with that size; "yes" when it does.
+wait_file() {
+  local i
+  for i in $(seq 1 60); do
+    [ -f "$1" ] && [ "$(stat -c %s "$1")" = "$2" ] && { echo yes; return; }
+    sleep 0.25
+  done
+  echo no
+}
+
+# in_dialog KEYS...: waits for a dialog to take the keyboard, then types.
+in_dialog() {
+  sleep 1.5
+  kv_key "$@"
+}
+
+# A new world saved with Ctrl+S: there is no file yet, so Save As asks.
+kv_start || exit 1
+kv_key ctrl+s
+sleep 1.5
+xdotool type --delay 20 "$(winepath -w "$work/first")"
+kv_key Return
+check "save as: the typed name gets .kvr and the whole world" "$(wait_file "$work/first.kvr" 262154)" yes
+
+# Open: the dialog, a typed name, and the world it holds on the screen.
+kv_world "$work/blocks.kvr" 1 32 1
+for rc in "508 2" "508 3" "509 2" "509 3"; do kv_cell "$work/blocks.kvr" ${rc% *} ${rc#* } 32; done
+kv_key ctrl+o
+sleep 1.5
+xdotool type --delay 20 "$(winepath -w "$work/blocks.kvr")"
+kv_key Return
+sleep 1.5
+kv_shot "$work/opened.png"
+read -r w h x y <<<"$(kv_bbox "$work/opened.png" 000060)"
+check "open: the opened world's block is shown" "$(kv_count "$work/opened.png" FFFF00 512 512 "$x" "$y")" 4
+
+# Save of a read-only file asks for a new name: Escape, and the file is unchanged.
+cp "$work/blocks.kvr" "$work/blocks.orig"
+chmod a-w "$work/blocks.kvr"
+kv_key ctrl+s
+in_dialog Escape
+sleep 1
+check "read-only: the file is unchanged" "$(cmp -s "$work/blocks.kvr" "$work/blocks.orig" && echo same)" same
+kv_stop
+
+# A full disk: a small file system holds the old world, with no room for a second copy.
+full=$work/full
+mkdir -p "$full"
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo -n)
+if "${as_root[@]}" mount -t tmpfs -o size=400k kvfull "$full" 2>/dev/null; then
+  "${as_root[@]}" chmod 777 "$full"
+  kv_world "$full/world.kvr" 2 9 0
+  cp "$full/world.kvr" "$work/world.orig"
+  kv_start "$(winepath -w "$full/world.kvr")" || exit 1
+  kv_key ctrl+s
+  sleep 2
+  # "Disk full while accessing ...": closed with Enter.
+  kv_key Return
+  sleep 1
+  check "full disk: the old file is intact" "$(cmp -s "$full/world.kvr" "$work/world.orig" && echo same)" same
+  check "full disk: no temporary file left" "$(ls "$full")" "world.kvr"
+  kv_stop
+  "${as_root[@]}" umount "$full"
+else
+  echo "FAILED: full disk: could not mount a small file system (needs root or sudo)"
+  failures=$((failures + 1))
+fi
+
+[ "$failures" -eq 0 ] && echo "file dialogs test passed" || { echo "$failures checks failed"; exit 1; }
