@@ -63,7 +63,10 @@ if "${as_root[@]}" mount -t tmpfs -o size=400k kvfull "$full" 2>/dev/null; then
   kv_start "$(winepath -w "$full/world.kvr")" || exit 1
   kv_key ctrl+s
   sleep 2
-  # "Disk full while accessing ...": closed with Enter.
+  # "Disk full while accessing ...", centred on the screen where the view shows only its background.
+  kv_shot "$work/diskfull.png"
+  sw=$(identify -format %w "$work/diskfull.png"); sh=$(identify -format %h "$work/diskfull.png")
+  check "full disk: a message box is shown" "$([ "$(kv_pixel "$work/diskfull.png" $((sw / 2)) $((sh / 2 - 10)))" != 000045 ] && echo shown)" shown
   kv_key Return
   sleep 1
   check "full disk: the old file is intact" "$(cmp -s "$full/world.kvr" "$work/world.orig" && echo same)" same
