@@ -235,4 +235,79 @@ TEST_F(Shell, DdeRequestsOnTheSystemTopicOpenWorlds)
     EXPECT_EQ(5, Doc()->m_nYears);
 }
 
+TEST_F(Shell, SaveOfAWorldWithoutFileAsksProposingItsTitle)
+{
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ((std::vector<CString>{L"Untitled.kvr"}), app->proposedNames);
+    EXPECT_TRUE(Doc()->GetPathName().IsEmpty());
+    EXPECT_EQ(CString(L"Untitled"), Doc()->GetTitle());
+
+    const CString target = dir.File("named.kvr");
+    app->answerName = target;
+    Command(ID_FILE_SAVE_AS);
+    EXPECT_EQ(262154u, ReadBytes(target).size());
+    EXPECT_EQ(AfxFullPath(target), Doc()->GetPathName());
+    EXPECT_EQ(CString(L"Kestovar - named.kvr"), Frame()->GetWindowText());
+    EXPECT_EQ(AfxFullPath(target), (*app->GetRecentFileList())[0]);
+}
+
+TEST_F(Shell, SaveWritesItsOwnFileUnlessItIsReadOnlyOrGone)
+{
+    const CString path = World("own.kvr", 3);
+    app->OpenDocumentFile(path);
+    ::KillTimer(View()->m_hWnd, View()->m_nTimer);
+    Doc()->m_nYears = 99;
+    Command(ID_FILE_SAVE);
+    EXPECT_TRUE(app->proposedNames.empty());
+    EXPECT_EQ(99, ReadBytes(path)[4]);
+
+    ::SetFileAttributesW(path, FILE_ATTRIBUTE_READONLY);
+    Doc()->m_nYears = 100;
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ((std::vector<CString>{AfxFullPath(path)}), app->proposedNames);
+    EXPECT_EQ(99, ReadBytes(path)[4]);
+    ::SetFileAttributesW(path, FILE_ATTRIBUTE_NORMAL);
+
+    std::filesystem::remove(ToPath(path));
+    Command(ID_FILE_SAVE);
+    EXPECT_EQ(2u, app->proposedNames.size());
+    EXPECT_FALSE(std::filesystem::exists(ToPath(path)));
+}
+
+TEST_F(Shell, FailedSaveAsKeepsPathAndTitle)
+{
+    const CString path = World("kept.kvr", 3);
+    app->OpenDocumentFile(path);
+    const CString missing = dir.File("no-folder/new.kvr");
+    app->answerName = missing;
+    services.messages.clear();
+    Command(ID_FILE_SAVE_AS);
+    EXPECT_EQ((std::vector<CString>{AfxFullPath(missing) + L" contains an invalid path."}), services.messages);
+    EXPECT_EQ(MB_ICONEXCLAMATION | MB_OK, services.messageTypes.at(0));
+    EXPECT_EQ(AfxFullPath(path), Doc()->GetPathName());
+    EXPECT_EQ(CString(L"kept.kvr"), Doc()->GetTitle());
+}
+
+TEST_F(Shell, RegistryValuesOfTheWrongKindAreIgnored)
+{
+    const CString key = CString(L"Software\\Kestovar Tests\\") + app->m_pszProfileName + L"\\Recent File List";
+    HKEY h = nullptr;
+    ASSERT_EQ(ERROR_SUCCESS, ::RegCreateKeyExW(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_WRITE, nullptr, &h, nullptr));
+    const DWORD number = 7;
+    ::RegSetValueExW(h, L"File1", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof(number));
+    const std::wstring huge(100000, L'x');
+    ::RegSetValueExW(h, L"File2", 0, REG_SZ, reinterpret_cast<const BYTE*>(huge.c_str()),
+                     static_cast<DWORD>((huge.size() + 1) * sizeof(wchar_t)));
+    const std::wstring good = L"C:\\w\\good.kvr";
+    ::RegSetValueExW(h, L"File3", 0, REG_SZ, reinterpret_cast<const BYTE*>(good.c_str()),
+                     static_cast<DWORD>((good.size() + 1) * sizeof(wchar_t)));
+    const BYTE binary[3] = {1, 2, 3};
+    ::RegSetValueExW(h, L"File4", 0, REG_BINARY, binary, 3);
+    ::RegCloseKey(h);
+    app->LoadStdProfileSettings(16);
+    CRecentFileList* mru = app->GetRecentFileList();
+    ASSERT_EQ(1, mru->GetCount());
+    EXPECT_EQ(CString(L"C:\\w\\good.kvr"), (*mru)[0]);
+}
+
 }  // namespace

@@ -25,6 +25,15 @@ int CTestApp::ShowMessage(LPCTSTR pszText, UINT nType)
     return recorder != nullptr ? recorder->ShowMessage(pszText, nType) : IDOK;
 }
 
+bool CTestApp::PromptFileName(CString& rFileName, bool, CDocTemplate*)
+{
+    proposedNames.push_back(rFileName);
+    if (answerName.IsEmpty())
+        return false;
+    rFileName = answerName;
+    return true;
+}
+
 CTestApp::CTestApp()
 {
     m_hInstance = ::GetModuleHandleW(nullptr);

@@ -22,8 +22,12 @@ public:
     void OnAbout();
     // Messages go to the recorder instead of message boxes.
     int ShowMessage(LPCTSTR pszText, UINT nType) override;
+    // File names come from the test instead of the file dialogs.
+    bool PromptFileName(CString& rFileName, bool bOpen, CDocTemplate* pTemplate) override;
 
     RecordingServices* recorder = nullptr;
+    std::vector<CString> proposedNames;  // what each dialog would have proposed
+    CString answerName;                  // the name "typed"; empty cancels
 
 protected:
     DECLARE_MESSAGE_MAP()

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "framework/core/CommandLineInfo.h"
+#include "tests/support/WorldFixtures.h"
+
+namespace {
+
+TEST(CommandLineInfo, SwitchesAndParameters)
+{
+    struct Case
+    {
+        const TCHAR* line;
+        CCommandLineInfo::ShellCommand command;
+        const TCHAR* file;
+        bool embedded;
+    };
+    const Case cases[] = {
+        {_T(""), CCommandLineInfo::FileNew, _T(""), false},
+        {_T("world.kvr"), CCommandLineInfo::FileOpen, _T("world.kvr"), false},
+        {_T("\"C:\\My Worlds\\a b.kvr\""), CCommandLineInfo::FileOpen, _T("C:\\My Worlds\\a b.kvr"), false},
+        {_T("/p world.kvr"), CCommandLineInfo::FilePrint, _T("world.kvr"), false},
+        {_T("-p world.kvr"), CCommandLineInfo::FilePrint, _T("world.kvr"), false},
+        {_T("/P world.kvr"), CCommandLineInfo::FileOpen, _T("world.kvr"), false},  // exact case only
+        {_T("/Register"), CCommandLineInfo::AppRegister, _T(""), false},
+        {_T("/register"), CCommandLineInfo::AppRegister, _T(""), false},
+        {_T("-REGSERVER"), CCommandLineInfo::AppRegister, _T(""), false},
+        {_T("/Unregister /Embedding"), CCommandLineInfo::AppUnregister, _T(""), true},
+        {_T("/unregserver"), CCommandLineInfo::AppUnregister, _T(""), false},
+        {_T("/dde"), CCommandLineInfo::FileDDE, _T(""), false},
+        {_T("/DDE"), CCommandLineInfo::FileNew, _T(""), false},
+        {_T("/whatever world.kvr /x"), CCommandLineInfo::FileOpen, _T("world.kvr"), false},
+        {_T("/embedding world.kvr"), CCommandLineInfo::FileOpen, _T("world.kvr"), true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(CString(c.line).ToUtf8());
+        CCommandLineInfo info;
+        info.ParseCommandLine(c.line);
+        EXPECT_EQ(c.command, info.m_nShellCommand);
+        EXPECT_EQ(CString(c.file), info.m_strFileName);
+        EXPECT_EQ(c.embedded, info.m_bRunEmbedded != FALSE);
+    }
+}
+
+TEST(CommandLineInfo, PrintToTakesPrinterDriverAndPort)
+{
+    CCommandLineInfo info;
+    info.ParseCommandLine(_T("/pt \"w.kvr\" \"PDF Printer\" winspool \"CUPS:PDF\""));
+    EXPECT_EQ(CCommandLineInfo::FilePrintTo, info.m_nShellCommand);
+    EXPECT_EQ(CString(_T("w.kvr")), info.m_strFileName);
+    EXPECT_EQ(CString(_T("PDF Printer")), info.m_strPrinterName);
+    EXPECT_EQ(CString(_T("winspool")), info.m_strDriverName);
+    EXPECT_EQ(CString(_T("CUPS:PDF")), info.m_strPortName);
+}
+
+TEST(CommandLineInfo, QuotesAndBackslashesFollowTheSystemsRules)
+{
+    CCommandLineInfo info;
+    info.ParseCommandLine(_T("\"a\\\\\\\"b\\\\\" ignored"));
+    // a\\\"b\\  ->  a\"b\  (three backslashes before a quote: one backslash and the quote)
+    EXPECT_EQ(CString(_T("a\\\"b\\")), info.m_strFileName);
+}
+
+}  // namespace
