@@ -21,7 +21,7 @@ int Sign(long long v)
 }
 
 // One conversion of a format: flags, width, precision and the digits or text it produced.
-struct FormatSpec
+struct FieldFormat
 {
     bool leftAlign = false;
     bool plus = false;
@@ -32,18 +32,18 @@ struct FormatSpec
     int precision = -1;
 };
 
-void AppendPadded(std::basic_string<TCHAR>& out, const FormatSpec& spec, const std::basic_string<TCHAR>& prefix,
+void AppendPadded(std::basic_string<TCHAR>& out, const FieldFormat& field, const std::basic_string<TCHAR>& prefix,
                   const std::basic_string<TCHAR>& body, bool numeric)
 {
     const int len = static_cast<int>(prefix.size() + body.size());
-    const int pad = spec.width > len ? spec.width - len : 0;
-    if (spec.leftAlign)
+    const int pad = field.width > len ? field.width - len : 0;
+    if (field.leftAlign)
     {
         out += prefix;
         out += body;
         out.append(static_cast<size_t>(pad), TCHAR(' '));
     }
-    else if (spec.zeroPad && numeric && spec.precision < 0)
+    else if (field.zeroPad && numeric && field.precision < 0)
     {
         out += prefix;
         out.append(static_cast<size_t>(pad), TCHAR('0'));
@@ -91,47 +91,47 @@ void FormatInto(std::basic_string<TCHAR>& out, LPCTSTR fmt, va_list args)
             out += TCHAR('%');
             continue;
         }
-        FormatSpec spec;
+        FieldFormat field;
         for (;; ++p)
         {
             if (*p == '-')
-                spec.leftAlign = true;
+                field.leftAlign = true;
             else if (*p == '+')
-                spec.plus = true;
+                field.plus = true;
             else if (*p == ' ')
-                spec.space = true;
+                field.space = true;
             else if (*p == '0')
-                spec.zeroPad = true;
+                field.zeroPad = true;
             else if (*p == '#')
-                spec.alternate = true;
+                field.alternate = true;
             else
                 break;
         }
         if (*p == '*')
         {
-            spec.width = va_arg(args, int);
-            if (spec.width < 0)
+            field.width = va_arg(args, int);
+            if (field.width < 0)
             {
-                spec.leftAlign = true;
-                spec.width = -spec.width;
+                field.leftAlign = true;
+                field.width = -field.width;
             }
             ++p;
         }
         else
             while (*p >= '0' && *p <= '9')
-                spec.width = spec.width * 10 + (*p++ - '0');
+                field.width = field.width * 10 + (*p++ - '0');
         if (*p == '.')
         {
             ++p;
-            spec.precision = 0;
+            field.precision = 0;
             if (*p == '*')
             {
-                spec.precision = va_arg(args, int);
+                field.precision = va_arg(args, int);
                 ++p;
             }
             else
                 while (*p >= '0' && *p <= '9')
-                    spec.precision = spec.precision * 10 + (*p++ - '0');
+                    field.precision = field.precision * 10 + (*p++ - '0');
         }
         int longs = 0;
         bool shortArg = false;
@@ -165,11 +165,11 @@ void FormatInto(std::basic_string<TCHAR>& out, LPCTSTR fmt, va_list args)
             std::basic_string<TCHAR> prefix;
             if (v < 0)
                 prefix = TCHAR('-');
-            else if (spec.plus)
+            else if (field.plus)
                 prefix = TCHAR('+');
-            else if (spec.space)
+            else if (field.space)
                 prefix = TCHAR(' ');
-            AppendPadded(out, spec, prefix, Digits(mag, 10, false, spec.precision), true);
+            AppendPadded(out, field, prefix, Digits(mag, 10, false, field.precision), true);
             break;
         }
         case 'u':
@@ -183,23 +183,23 @@ void FormatInto(std::basic_string<TCHAR>& out, LPCTSTR fmt, va_list args)
                 v = static_cast<unsigned short>(v);
             const unsigned base = conv == 'u' ? 10 : (conv == 'o' ? 8 : 16);
             std::basic_string<TCHAR> prefix;
-            if (spec.alternate && v != 0 && base == 16)
+            if (field.alternate && v != 0 && base == 16)
                 prefix = conv == 'X' ? std::basic_string<TCHAR>(_T("0X")) : std::basic_string<TCHAR>(_T("0x"));
-            else if (spec.alternate && base == 8)
+            else if (field.alternate && base == 8)
                 prefix = TCHAR('0');
-            AppendPadded(out, spec, prefix, Digits(v, base, conv == 'X', spec.precision), true);
+            AppendPadded(out, field, prefix, Digits(v, base, conv == 'X', field.precision), true);
             break;
         }
         case 'p':
         {
             const auto v = reinterpret_cast<std::uintptr_t>(va_arg(args, void*));
-            AppendPadded(out, spec, {}, Digits(v, 16, true, static_cast<int>(sizeof(void*) * 2)), false);
+            AppendPadded(out, field, {}, Digits(v, 16, true, static_cast<int>(sizeof(void*) * 2)), false);
             break;
         }
         case 'c':
         {
             const TCHAR ch = static_cast<TCHAR>(va_arg(args, int));
-            AppendPadded(out, spec, {}, std::basic_string<TCHAR>(1, ch), false);
+            AppendPadded(out, field, {}, std::basic_string<TCHAR>(1, ch), false);
             break;
         }
         case 's':
@@ -208,9 +208,9 @@ void FormatInto(std::basic_string<TCHAR>& out, LPCTSTR fmt, va_list args)
             if (s == nullptr)
                 s = _T("(null)");
             size_t n = Length(s);
-            if (spec.precision >= 0 && static_cast<size_t>(spec.precision) < n)
-                n = static_cast<size_t>(spec.precision);
-            AppendPadded(out, spec, {}, std::basic_string<TCHAR>(s, n), false);
+            if (field.precision >= 0 && static_cast<size_t>(field.precision) < n)
+                n = static_cast<size_t>(field.precision);
+            AppendPadded(out, field, {}, std::basic_string<TCHAR>(s, n), false);
             break;
         }
         default:

@@ -67,7 +67,7 @@ if "${as_root[@]}" mount -t tmpfs -o size=400k kvfull "$full" 2>/dev/null; then
   kv_shot "$work/diskfull.png"
   sw=$(identify -format %w "$work/diskfull.png"); sh=$(identify -format %h "$work/diskfull.png")
   check "full disk: a message box is shown" "$([ "$(kv_pixel "$work/diskfull.png" $((sw / 2)) $((sh / 2 - 10)))" != 000045 ] && echo shown)" shown
-  kv_key Return
+  kv_answer Return
   sleep 1
   check "full disk: the old file is intact" "$(cmp -s "$full/world.kvr" "$work/world.orig" && echo same)" same
   check "full disk: no temporary file left" "$(ls "$full")" "world.kvr"

@@ -93,7 +93,7 @@ sleep 3
 check "unregister: waits on its message" "$(kill -0 "$kv_pid" 2>/dev/null && echo running)" running
 ended=no
 for i in $(seq 1 20); do
-  kv_key Return
+  kv_answer Return
   sleep 1
   kill -0 "$kv_pid" 2>/dev/null || { ended=yes; break; }
 done

@@ -15,7 +15,9 @@ kv_e2e_init() {
 
 kv_e2e_cleanup() {
   [ -n "${kv_pid:-}" ] && kill "$kv_pid" 2>/dev/null
+  # The tests after this one must find no server of ours on its way out.
   wineserver -k >/dev/null 2>&1
+  wineserver -w >/dev/null 2>&1
   rm -rf "$work"
 }
 
@@ -42,6 +44,16 @@ kv_key() {
   else
     xdotool key --clearmodifiers "$@"
   fi
+}
+
+# kv_answer KEY: answers a message box centred on the screen: a click to make
+# it the active window, then the key (Return for OK).
+kv_answer() {
+  local w h
+  read -r w h <<<"$(xdotool getdisplaygeometry)"
+  xdotool mousemove $((w / 2)) $((h / 2)) click 1
+  sleep 0.3
+  kv_key "${1:-Return}"
 }
 
 # kv_stop: ends the program as a user would (Alt+F4), then makes sure.

@@ -30,7 +30,7 @@ check "short file: no picture" "$(kv_bbox "$work/message.png" 000060 | cut -d' '
 # Enter closes the message; pressed again while the box may still be on its way.
 ended=no
 for i in $(seq 1 20); do
-  kv_key Return
+  kv_answer Return
   sleep 1
   kill -0 "$kv_pid" 2>/dev/null || { ended=yes; break; }
 done
