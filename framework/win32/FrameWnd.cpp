@@ -37,6 +37,7 @@ ON_MESSAGE(WM_DDE_INITIATE, OnDDEInitiate)
 ON_MESSAGE(WM_DDE_EXECUTE, OnDDEExecute)
 ON_MESSAGE(WM_DDE_TERMINATE, OnDDETerminate)
 ON_WM_DROPFILES()
+ON_MESSAGE(WM_SYSCOLORCHANGE, OnSysColorChange)
 ON_UPDATE_COMMAND_UI_RANGE(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, OnUpdateControlBarMenu)
 ON_COMMAND_RANGE(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, OnViewBar)
 END_MESSAGE_MAP()
@@ -533,6 +534,13 @@ BOOL CFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)
         if (nCode > 1 || !IsCommandEnabled(nID))
             return TRUE;
     }
+    else if (nCode == BN_CLICKED)
+    {
+        // A bar's button, pressed before its state caught up with the command's, is refused too.
+        CWnd* pControl = CWnd::FromHandle(reinterpret_cast<HWND>(lParam));
+        if (pControl != nullptr && pControl->IsKindOf(RUNTIME_CLASS(CControlBar)) && !IsCommandEnabled(nID))
+            return TRUE;
+    }
     return CWnd::OnCommand(wParam, lParam);
 }
 
@@ -658,4 +666,11 @@ void CFrameWnd::OnDropFiles(HDROP hDropInfo)
         pApp->OpenDocumentFile(name.c_str());
     }
     ::DragFinish(hDropInfo);
+}
+
+LRESULT CFrameWnd::OnSysColorChange(WPARAM wParam, LPARAM lParam)
+{
+    // The bars map their images to the system's colours again.
+    SendMessageToDescendants(WM_SYSCOLORCHANGE, wParam, lParam, TRUE);
+    return Default();
 }

@@ -101,6 +101,7 @@ protected:
     LRESULT OnDDEExecute(WPARAM wParam, LPARAM lParam);
     LRESULT OnDDETerminate(WPARAM wParam, LPARAM lParam);
     void OnDropFiles(HDROP hDropInfo);
+    LRESULT OnSysColorChange(WPARAM wParam, LPARAM lParam);
     void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
     void OnViewBar(UINT nID);
     void PostNcDestroy() override;
