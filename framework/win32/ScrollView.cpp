@@ -87,6 +87,12 @@ void CScrollView::UpdateBars()
     const HWND hShared[2] = {GetScrollBarCtrl(SB_HORZ), GetScrollBarCtrl(SB_VERT)};
     const int cxV = ::GetSystemMetrics(SM_CXVSCROLL);
     const int cyH = ::GetSystemMetrics(SM_CYHSCROLL);
+
+    // The splitter's bars stand in for the view's own.
+    if (hShared[SB_HORZ] != nullptr && (GetStyle() & WS_HSCROLL))
+        ::ShowScrollBar(m_hWnd, SB_HORZ, FALSE);
+    if (hShared[SB_VERT] != nullptr && (GetStyle() & WS_VSCROLL))
+        ::ShowScrollBar(m_hWnd, SB_VERT, FALSE);
     const DWORD style = GetStyle();
 
     // The client as it would be without the view's own bars.
@@ -107,12 +113,6 @@ void CScrollView::UpdateBars()
         needH = hShared[SB_HORZ] == nullptr && m_totalDev.cx > full.cx - (needV ? cxV : 0);
     }
     const CSize client(std::max(0L, full.cx - (needV ? cxV : 0)), std::max(0L, full.cy - (needH ? cyH : 0)));
-
-    // The splitter's bars stand in for the view's own.
-    if (hShared[SB_HORZ] != nullptr && (style & WS_HSCROLL))
-        ::ShowScrollBar(m_hWnd, SB_HORZ, FALSE);
-    if (hShared[SB_VERT] != nullptr && (style & WS_VSCROLL))
-        ::ShowScrollBar(m_hWnd, SB_VERT, FALSE);
 
     const CPoint pos(std::clamp<int>(m_pos.x, 0, std::max(0L, m_totalDev.cx - client.cx)),
                      std::clamp<int>(m_pos.y, 0, std::max(0L, m_totalDev.cy - client.cy)));

@@ -3,10 +3,8 @@
 #include <windowsx.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
-#include "framework/core/Document.h"
 #include "framework/win32/FrameWnd.h"
 #include "framework/win32/FrameworkIds.h"
 #include "framework/win32/FrameworkMessages.h"
@@ -20,6 +18,7 @@ namespace {
 constexpr int kSplitBar = 7;  // width of a split bar between two panes' edges, pixels
 constexpr int kSplitBox = 7;  // thickness of a split box beside a scroll bar, pixels
 constexpr int kKeyStep = 8;   // tracker movement per arrow key, pixels
+constexpr DWORD kPlaceSettleMs = 250;  // how long reports of the cursor's earlier places are ignored
 
 enum : unsigned
 {
@@ -117,6 +116,7 @@ struct CSplitterWnd::Impl
     CPoint grab;            // the mouse relative to the tracker
     CPoint mouse;           // the last mouse position, client pixels
     std::vector<CPoint> placed;  // where tracking put the cursor since the user last moved it
+    DWORD placedAt = 0;          // when it last did, GetTickCount
     bool shown = false;     // the tracker is drawn on the screen
     HWND hFocusBefore = nullptr;
 
@@ -410,23 +410,26 @@ struct CSplitterWnd::Impl
         if (placed.size() >= 16)
             placed.erase(placed.begin());
         placed.push_back(pt);
-        fprintf(stderr, "place %ld,%ld\n", pt.x, pt.y);
+        placedAt = ::GetTickCount();
         w.ClientToScreen(&pt);
         ::SetCursorPos(pt.x, pt.y);
     }
 
-    // A mouse move while tracking. Where the keys placed the cursor, some
-    // systems report the earlier places late; those reports are no moves of the user's.
+    // A mouse move while tracking. After tracking placed the cursor, some
+    // systems still report earlier places for a moment; those reports are no
+    // moves of the user's.
     void OnMouseMove(CPoint pt)
     {
-        fprintf(stderr, "move %ld,%ld hist=%d latest=%ld,%ld\n", pt.x, pt.y, (int)placed.size(), placed.empty()?-1:placed.back().x, placed.empty()?-1:placed.back().y);
-        if (std::find(placed.begin(), placed.end(), pt) != placed.end())
+        if (!placed.empty())
         {
-            if (pt == placed.back())
-                MoveTracker(pt);
-            return;
+            const bool latest = pt == placed.back();
+            const bool earlier = std::find(placed.begin(), placed.end(), pt) != placed.end();
+            const bool settling = ::GetTickCount() - placedAt < kPlaceSettleMs;
+            if (!latest && (earlier || settling))
+                return;
+            if (!latest)
+                placed.clear();
         }
-        placed.clear();
         MoveTracker(pt);
     }
 

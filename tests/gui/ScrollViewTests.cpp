@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "framework/win32/DC.h"
 #include "tests/gui/support/SplitterFixture.h"
 

@@ -53,8 +53,6 @@ void FrameFixture::TearDown()
         m_pFrame->DestroyWindow();
     m_pFrame = nullptr;
     Pump();
-    BYTE keys[256] = {};
-    ::SetKeyboardState(keys);
     m_pDoc.reset();
 }
 
@@ -123,11 +121,13 @@ void FrameFixture::SettleMouse()
 
 void FrameFixture::Key(UINT vk, bool bControl)
 {
-    BYTE keys[256] = {};
+    BYTE keys[256];
+    ::GetKeyboardState(keys);
+    const BYTE saved = keys[VK_CONTROL];
     keys[VK_CONTROL] = bControl ? 0x80 : 0;
     ::SetKeyboardState(keys);
     ::SendMessageW(::GetFocus(), WM_KEYDOWN, vk, 1);
-    keys[VK_CONTROL] = 0;
+    keys[VK_CONTROL] = saved;
     ::SetKeyboardState(keys);
     Pump();
 }
