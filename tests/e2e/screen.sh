@@ -25,6 +25,18 @@ kv_e2e_cleanup() {
 kv_start() {
   wine "$exe" "$@" >"$work/program.log" 2>&1 &
   kv_pid=$!
+  kv_wait_picture
+}
+
+# kv_start_minimized ARGS...: the same, started as a shortcut set to "Minimized" starts it.
+kv_start_minimized() {
+  wine start /min /wait /unix "$exe" "$@" >"$work/program.log" 2>&1 &
+  kv_pid=$!
+  kv_wait_picture
+}
+
+# kv_wait_picture: waits until the program's picture is on the screen.
+kv_wait_picture() {
   local i
   for i in $(seq 1 100); do
     sleep 0.3

@@ -19,6 +19,14 @@ kv_shot "$work/later.png"
 check "new world: the world runs" "$(cmp -s "$work/new.png" "$work/later.png" && echo same || echo changed)" changed
 kv_stop
 
+# Started minimized, it still shows its window maximized.
+kv_start_minimized || exit 1
+kv_shot "$work/minimized.png"
+read -r w h x y <<<"$(kv_bbox "$work/minimized.png" 000060)"
+check "started minimized: the picture is shown" "${w}x$h" "512x512"
+check "started minimized: maximized at the left edge" "$((x < 16))" 1
+kv_stop
+
 # A three-byte file: "Unexpected file format.", then the end; no picture ever.
 printf '\x01\x02\x03' >"$work/short.kvr"
 wine "$exe" "$(winepath -w "$work/short.kvr")" >"$work/program.log" 2>&1 &

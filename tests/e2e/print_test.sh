@@ -1,0 +1,189 @@
+#!/usr/bin/env bash
+# Printing read back from the PDF printer (CUPS with cups-pdf, which the test
+# command sets up): "/p" on the default printer and "/pt" on the named one
+# each give one page whose picture has the program's colours, is s x s printer
+# dots and sits at the top-left corner of the printable area; a printer that
+# cannot be reached gives "Could not start print job."; the print dialog,
+# cancelled, prints nothing, and confirmed, prints the page.
+set -u
+. "$(dirname "${BASH_SOURCE[0]}")/screen.sh"
+kv_e2e_init "$1"
+
+printer=${KESTOVAR_PDF_PRINTER:-PDF}
+out=${KESTOVAR_PDF_DIR:-}
+[ -n "$out" ] && [ -d "$out" ] || { echo "no PDF printer output folder (KESTOVAR_PDF_DIR): the test command sets it up"; exit 1; }
+lpstat -p "$printer" >/dev/null 2>&1 || { echo "CUPS has no printer $printer"; exit 1; }
+ppd=$(find /usr/share/ppd -name 'CUPS-PDF_noopt.ppd' 2>/dev/null | head -n 1)
+[ -n "$ppd" ] || { echo "no CUPS-PDF_noopt.ppd"; exit 1; }
+dpi=$(sed -n 's/^\*DefaultResolution: *\([0-9]*\)dpi.*/\1/p' "$ppd")
+
+# Wine knows the CUPS printer: its device entry names the driver and the port.
+device=$(wine reg query 'HKCU\Software\Microsoft\Windows NT\CurrentVersion\Devices' /v "$printer" 2>/dev/null |
+  tr -d '\r' | sed -n "s/^ *$printer *REG_SZ *//p")
+check "Wine lists the printer $printer" "$([ -n "$device" ] && echo yes)" yes
+driver=${device%%,*} port=${device#*,}
+
+yellow=FFFF00 empty=000060 white=FFFFFF
+zoom=4 s=2048
+res=$((dpi / 2))  # the rendering's pixels per inch: one cell of 4 dots is 2 pixels
+
+world=$work/world.kvr
+kv_world "$world" "$zoom" 32 1
+# Still 2 x 2 blocks near the top-left (rows 509-510, columns 1-2) and the bottom-right corner.
+for rc in "509 1" "509 2" "510 1" "510 2" "1 509" "1 510" "2 509" "2 510"; do
+  kv_cell "$world" ${rc% *} ${rc#* } 32
+done
+winworld=$(winepath -w "$world")
+
+# new_pdf: waits for a PDF that was not in the output folder before (marker file), prints its name.
+new_pdfs() { find "$out" -maxdepth 1 -name '*.pdf' -newer "$work/marker" 2>/dev/null; }
+mark() { sleep 1; touch "$work/marker"; }
+wait_pdf() {
+  local i f
+  for i in $(seq 1 "${1:-60}"); do
+    f=$(new_pdfs | head -n 1)
+    # cups-pdf writes the file and then gives it to the job's user: settled when its size holds.
+    if [ -n "$f" ] && [ -s "$f" ] && sleep 0.5 && pdfinfo "$f" >/dev/null 2>&1; then
+      echo "$f"
+      return 0
+    fi
+    sleep 1
+  done
+  return 1
+}
+
+# near FILE X Y RRGGBB: yes when the pixel is within 8 of the colour in every channel.
+near() {
+  local got want=$4 i d
+  got=$(kv_pixel "$1" "$2" "$3")
+  [ ${#got} -eq 6 ] || { echo "no"; return; }
+  for i in 0 2 4; do
+    d=$((16#${got:i:2} - 16#${want:i:2}))
+    [ "${d#-}" -le 8 ] || { echo "no ($got)"; return; }
+  done
+  echo yes
+}
+
+# check_page NAME PDF: one page with the picture at the printable area's top-left.
+check_page() {
+  local name=$1 pdf=$2 png=$work/$1.png pages size pw ph pname area llx ury x0 y0 side w h x y
+  pages=$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')
+  check "$name: one page" "$pages" 1
+  size=$(pdfinfo "$pdf" | sed -n 's/^Page size: *//p')
+  read -r pw ph <<<"$(echo "$size" | sed 's/^\([0-9.]*\) x \([0-9.]*\) pts.*/\1 \2/')"
+  pname=$(echo "$size" | sed -n 's/.*(\(.*\)).*/\1/p')
+  # The printable area of that paper, in points from the bottom-left corner.
+  area=$(sed -n "s|^\*ImageableArea $pname/[^:]*: *\"\(.*\)\"|\1|p" "$ppd")
+  [ -n "$area" ] || area="0 0 $pw $ph"
+  read -r llx _ _ ury <<<"$area"
+  pdftoppm -r "$res" -aa no -aaVector no -png -singlefile "$pdf" "${png%.png}"
+  x0=$(awk "BEGIN { printf \"%d\", $llx * $res / 72 + 0.5 }")
+  y0=$(awk "BEGIN { printf \"%d\", ($ph - $ury) * $res / 72 + 0.5 }")
+  side=$((s * res / dpi))
+  # The picture: every pixel not white, around the printable area's top-left corner.
+  read -r w h x y <<<"$(convert "$png" -fuzz 3% -fill white -opaque "#$white" -fill black +opaque "#$white" \
+    -bordercolor white -border 1 -format '%@' info: | sed 's/[x+]/ /g')"
+  x=$((x - 1)) y=$((y - 1))
+  echo "$name: page ${pw}x$ph pt ($pname), picture ${w}x$h at $x,$y pixels; expected ${side}x$side at $x0,$y0"
+  check "$name: picture is $s dots wide" "$(((w - side) * (w - side) <= 4))" 1
+  check "$name: picture is $s dots high" "$(((h - side) * (h - side) <= 4))" 1
+  check "$name: picture at the printable area's left" "$(((x - x0) * (x - x0) <= 4))" 1
+  check "$name: picture at the printable area's top" "$(((y - y0) * (y - y0) <= 4))" 1
+  # Cells are 2 pixels: the top-left block covers pixels 2 to 5, the bottom-right one 1018 to 1021.
+  check "$name: top-left block yellow" "$(near "$png" $((x + 3)) $((y + 3)) $yellow)" yes
+  check "$name: empty cells dark blue" "$(near "$png" $((x + 8)) $((y + 8)) $empty)" yes
+  check "$name: corner cell dark blue" "$(near "$png" $((x + 0)) $((y + 0)) $empty)" yes
+  check "$name: bottom-right block yellow" "$(near "$png" $((x + 1020)) $((y + 1020)) $yellow)" yes
+  check "$name: row 0 at the bottom, empty" "$(near "$png" $((x + 500)) $((y + 1022)) $empty)" yes
+  # All yellow lies in the two blocks: from the top-left one's corner to the bottom-right one's.
+  local yw yh yx yy
+  read -r yw yh yx yy <<<"$(convert "$png" -fuzz 20% -fill red -opaque "#$yellow" -fuzz 0 -fill black +opaque red \
+    -bordercolor black -border 1 -format '%@' info: | sed 's/[x+]/ /g')"
+  echo "$name: yellow ${yw}x$yh at $((yx - 1)),$((yy - 1)) from the picture's corner $x,$y"
+  check "$name: yellow from the top-left block" "$(((yx - 1 - x - 2) ** 2 <= 4 && (yy - 1 - y - 2) ** 2 <= 4))" 1
+  check "$name: yellow to the bottom-right block" "$(((yw - 1020) ** 2 <= 4 && (yh - 1020) ** 2 <= 4))" 1
+  check "$name: paper right of the picture" "$(near "$png" $((x + side + 20)) $((y + 100)) $white)" yes
+  check "$name: paper below the picture" "$(near "$png" $((x + 100)) $((y + side + 20)) $white)" yes
+}
+
+# run_print ARGS...: the program with a print switch; it must end by itself.
+run_print() {
+  timeout 120 wine "$exe" "$@" >"$work/program.log" 2>&1
+}
+
+# 1. "/p": the default printer, no dialog, no window.
+mark
+run_print /p "$winworld"
+check "/p ends normally" "$?" 0
+if pdf=$(wait_pdf); then
+  check_page p "$pdf"
+else
+  check "/p produced a PDF" none one
+fi
+
+# 2. "/pt" on the printer Wine names, with its driver and port.
+mark
+run_print /pt "$winworld" "$printer" "$driver" "$port"
+check "/pt ends normally" "$?" 0
+if pdf=$(wait_pdf); then
+  check_page pt "$pdf"
+else
+  check "/pt produced a PDF" none one
+fi
+
+# 3. A printer that cannot be reached: the message, answered; nothing printed.
+mark
+wine "$exe" /pt "$winworld" "NoSuchPrinter" "winspool" "nowhere" >"$work/program.log" 2>&1 &
+kv_pid=$!
+box=
+for i in $(seq 1 60); do
+  sleep 0.5
+  box=$(xdotool search --name '^Kestovar$' 2>/dev/null | head -n 1)
+  [ -n "$box" ] && break
+done
+check "unreachable printer: a message box" "$([ -n "$box" ] && echo yes)" yes
+kv_shot "$work/unreachable.png"
+kv_answer Return
+for i in $(seq 1 50); do
+  kill -0 "$kv_pid" 2>/dev/null || break
+  sleep 0.2
+done
+check "unreachable printer: the program ends after the message" "$(kill -0 "$kv_pid" 2>/dev/null && echo running || echo ended)" ended
+kv_pid=
+check "unreachable printer: nothing printed" "$(new_pdfs | wc -l)" 0
+
+# 4. The print dialog: cancelled it prints nothing, confirmed it prints the page.
+wait_dialog() {
+  local i d
+  for i in $(seq 1 40); do
+    d=$(xdotool search --name '^Print$' 2>/dev/null | head -n 1)
+    [ -n "$d" ] && { echo "$d"; return 0; }
+    sleep 0.5
+  done
+  return 1
+}
+kv_start "$winworld" || exit 1
+sleep 1
+mark
+kv_key ctrl+p
+dialog=$(wait_dialog)
+check "Ctrl+P shows the print dialog" "$([ -n "$dialog" ] && echo yes)" yes
+sleep 1
+kv_key Escape
+sleep 4
+check "cancelled print dialog: nothing printed" "$(new_pdfs | wc -l)" 0
+check "cancelled print dialog: the program runs on" "$(kill -0 "$kv_pid" 2>/dev/null && echo running)" running
+kv_key ctrl+p
+dialog=$(wait_dialog)
+check "the print dialog again" "$([ -n "$dialog" ] && echo yes)" yes
+sleep 1
+kv_shot "$work/dialog.png"
+kv_key Return
+if pdf=$(wait_pdf); then
+  check_page dialog "$pdf"
+else
+  check "the confirmed print dialog produced a PDF" none one
+fi
+kv_stop
+
+[ "$failures" -eq 0 ] && echo "print test passed" || { echo "$failures checks failed"; exit 1; }
