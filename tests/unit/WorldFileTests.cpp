@@ -69,6 +69,23 @@ TEST(WorldFile, SavedWorldOpensAgainUnchanged)
     EXPECT_EQ((std::vector<std::string>{"world.kvr"}), dir.Entries());
 }
 
+TEST(WorldFile, NamesOutsideAnyCodePageSaveAndOpen)
+{
+    TempFolder dir;
+    RecordingServices services;
+    auto doc = MakeDoc();
+    std::memset(doc->m_cells, 0, sizeof(doc->m_cells));
+    doc->m_nYears = 321;
+    const CString path = dir.File("Мир – 世界 ☺.kvr");
+    ASSERT_TRUE(doc->OnSaveDocument(path));
+    auto back = MakeDoc();
+    ASSERT_TRUE(back->OnOpenDocument(path));
+    EXPECT_EQ(321, back->m_nYears);
+    back->SetPathName(path, FALSE);
+    EXPECT_EQ(CString::FromUtf8("Мир – 世界 ☺.kvr"), back->GetTitle());
+    EXPECT_TRUE(services.messages.empty());
+}
+
 TEST(WorldFile, CellsRunColumnByColumnFromOffsetTen)
 {
     struct Case
