@@ -31,6 +31,7 @@ build_packages=(cmake make g++ googletest libgtest-dev libgmock-dev libbenchmark
 win32_packages=(g++-mingw-w64-i686-posix mingw-w64-i686-dev)
 wine_packages=(wine wine32:i386 fonts-wine)
 screen_packages=(xvfb xdotool x11-apps imagemagick)
+printer_packages=(cups printer-driver-cups-pdf libcups2:i386 poppler-utils)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then
@@ -154,6 +155,79 @@ prepare_wine() {
   kv_wine_desktop "$desktop" || die "could not set up the Wine desktop"
 }
 
+# --- the PDF printer for the tests -------------------------------------------------
+
+# CUPS with the cups-pdf printer "PDF" as the default, writing its files to
+# $pdf_out; what is started or changed here is undone by stop_printer.
+pdf_printer=PDF
+pdf_out=/var/spool/cups-pdf/kestovar
+cups_pdf_conf=/etc/cups/cups-pdf.conf
+cupsd_pid=
+printer_added=
+cups_pdf_conf_saved=
+
+cups_running() {
+  lpstat -r 2>/dev/null | grep -qx 'scheduler is running'
+}
+
+start_printer() {
+  [ -f "$cups_pdf_conf" ] || die "no $cups_pdf_conf (package printer-driver-cups-pdf)"
+  if ! grep -qx "Out $pdf_out" "$cups_pdf_conf"; then
+    cups_pdf_conf_saved=$build/cups-pdf.conf.saved
+    cp "$cups_pdf_conf" "$cups_pdf_conf_saved" || die "could not save $cups_pdf_conf"
+    as_root sed -i "s|^[#[:space:]]*Out[[:space:]].*|Out $pdf_out|" "$cups_pdf_conf" ||
+      die "could not set the output folder in $cups_pdf_conf"
+  fi
+  as_root mkdir -p "$pdf_out" || die "could not create $pdf_out"
+  if ! cups_running; then
+    as_root mkdir -p /run/cups
+    # In the foreground of a background job, so that its process id is known (sudo passes the signal on).
+    if [ "$(id -u)" -eq 0 ]; then
+      /usr/sbin/cupsd -f >"$build/cupsd.log" 2>&1 &
+    else
+      sudo /usr/sbin/cupsd -f >"$build/cupsd.log" 2>&1 &
+    fi
+    cupsd_pid=$!
+    local i
+    for ((i = 0; i < 100; i++)); do
+      cups_running && break
+      kill -0 "$cupsd_pid" 2>/dev/null || die "cupsd did not start (see $build/cupsd.log)"
+      sleep 0.1
+    done
+    cups_running || die "cupsd did not come up (see $build/cupsd.log)"
+    say "CUPS started"
+  fi
+  if ! lpstat -p "$pdf_printer" >/dev/null 2>&1; then
+    local ppd
+    ppd=$(find /usr/share/ppd -name 'CUPS-PDF_noopt.ppd' 2>/dev/null | head -n 1)
+    [ -n "$ppd" ] || die "no CUPS-PDF_noopt.ppd (package printer-driver-cups-pdf)"
+    as_root lpadmin -p "$pdf_printer" -E -v cups-pdf:/ -P "$ppd" 2>/dev/null ||
+      die "could not add the printer $pdf_printer"
+    printer_added=1
+  fi
+  as_root cupsenable "$pdf_printer" && as_root cupsaccept "$pdf_printer" ||
+    die "the printer $pdf_printer does not take jobs"
+  as_root lpadmin -d "$pdf_printer" || die "could not make $pdf_printer the default printer"
+  export KESTOVAR_PDF_DIR=$pdf_out KESTOVAR_PDF_PRINTER=$pdf_printer
+  say "printer $pdf_printer (CUPS-PDF) writes to $pdf_out"
+}
+
+stop_printer() {
+  if [ -n "$printer_added" ] && cups_running; then
+    as_root lpadmin -x "$pdf_printer" 2>/dev/null
+  fi
+  printer_added=
+  if [ -n "$cupsd_pid" ]; then
+    as_root kill "$cupsd_pid" 2>/dev/null || kill "$cupsd_pid" 2>/dev/null
+    wait "$cupsd_pid" 2>/dev/null
+    cupsd_pid=
+  fi
+  if [ -n "$cups_pdf_conf_saved" ]; then
+    as_root cp "$cups_pdf_conf_saved" "$cups_pdf_conf" && rm -f "$cups_pdf_conf_saved"
+    cups_pdf_conf_saved=
+  fi
+}
+
 cleanup() {
   local rc=$?
   trap - EXIT INT TERM
@@ -167,6 +241,7 @@ cleanup() {
   if [ -n "$child_pid" ]; then
     wait "$child_pid" 2>/dev/null
   fi
+  stop_printer
   stop_xvfb
   exit "$rc"
 }
@@ -210,7 +285,7 @@ run_ctest() {
 
 cmd_test() {
   install_missing "${build_packages[@]}" "${win32_packages[@]}" "${wine_packages[@]}" \
-    "${screen_packages[@]}"
+    "${screen_packages[@]}" "${printer_packages[@]}"
   mkdir -p "$build"
   local tree built=()
   for tree in host host-asan win32; do
@@ -222,6 +297,7 @@ cmd_test() {
     fi
   done
   start_xvfb
+  start_printer
   for tree in "${built[@]}"; do
     [ "$tree" = win32 ] && prepare_wine
     run_ctest "$tree"

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "framework/win32/DockTracker.h"
 #include "framework/win32/FrameWnd.h"
 #include "framework/win32/FrameworkMessages.h"
+#include "framework/win32/MiniFrameWnd.h"
 
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
 
@@ -49,6 +51,13 @@ void DrawRidge(HDC hdc, int x, int y, int cx, int cy)
 
 CControlBar::~CControlBar()
 {
+    if (m_pFloatFrame != nullptr)
+    {
+        CMiniFrameWnd* pMini = m_pFloatFrame;
+        m_pFloatFrame = nullptr;
+        pMini->ReleaseBar();
+        pMini->DestroyWindow();
+    }
     if (m_pDockSite != nullptr)
         m_pDockSite->RemoveControlBar(this);
     m_pDockSite = nullptr;
@@ -78,7 +87,7 @@ void CControlBar::SetBarStyle(DWORD dwStyle)
     m_dwStyle = dwNew;
     if (m_hWnd == nullptr || dwOld == dwNew)
         return;
-    if (IsHorizontalStyle(dwOld) != IsHorizontalStyle(dwNew))
+    if (IsHorizontalStyle(dwOld) != IsHorizontalStyle(dwNew) || ((dwOld ^ dwNew) & CBRS_FLOATING) != 0)
         OnOrientationChanged();
     // Border lines and gripper live in the non-client margin.
     ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
@@ -88,6 +97,80 @@ void CControlBar::SetBarStyle(DWORD dwStyle)
 
 void CControlBar::OnOrientationChanged()
 {
+}
+
+void CControlBar::OnFloatingChanged()
+{
+}
+
+CSize CControlBar::CalcFloatingLayout(int)
+{
+    return CalcFixedLayout(FALSE, TRUE);
+}
+
+CSize CControlBar::CalcDragSize(DWORD dwSide)
+{
+    return CalcFixedLayout(FALSE, dwSide == 0 || (dwSide & CBRS_ORIENT_HORZ) != 0);
+}
+
+BOOL CControlBar::FloatAt(CPoint ptScreen)
+{
+    if (m_hWnd == nullptr || m_pDockSite == nullptr || m_pDockSite->m_hWnd == nullptr)
+        return FALSE;
+    if (m_pFloatFrame == nullptr)
+    {
+        auto* pMini = new CMiniFrameWnd;
+        if (!pMini->Create(m_pDockSite, this))
+            return FALSE;  // the object went with its window
+        m_pFloatFrame = pMini;
+    }
+    if (!IsFloating())
+    {
+        // The docked edge stays in the style: the bar goes back there when docked without one.
+        SetBarStyle(m_dwStyle | CBRS_FLOATING);
+        ::SetParent(m_hWnd, m_pFloatFrame->m_hWnd);
+        OnFloatingChanged();
+    }
+    const CSize sizeClient = CalcFloatingLayout(-1);
+    const CSize sizeWindow = m_pFloatFrame->CalcWindowSize(sizeClient);
+    m_pFloatFrame->SetWindowPos(nullptr, ptScreen.x, ptScreen.y, sizeWindow.cx, sizeWindow.cy,
+                                SWP_NOZORDER | SWP_NOACTIVATE);
+    m_pFloatFrame->PlaceBar();
+    if (IsVisible())
+        m_pFloatFrame->ShowWindow(SW_SHOWNA);
+    return TRUE;
+}
+
+void CControlBar::EndFloating(CFrameWnd* pFrame)
+{
+    if (m_hWnd == nullptr || pFrame == nullptr || pFrame->m_hWnd == nullptr)
+        return;
+    CMiniFrameWnd* pMini = m_pFloatFrame;
+    m_pFloatFrame = nullptr;
+    if (pMini != nullptr)
+    {
+        CRect rc;
+        pMini->GetWindowRect(&rc);
+        m_ptFloat = rc.TopLeft();
+        m_bFloatedOnce = true;
+    }
+    if (::GetParent(m_hWnd) != pFrame->m_hWnd)
+        ::SetParent(m_hWnd, pFrame->m_hWnd);
+    SetBarStyle(m_dwStyle & ~CBRS_FLOATING);
+    OnFloatingChanged();
+    if (pMini != nullptr)
+    {
+        pMini->ReleaseBar();
+        pMini->DestroyWindow();
+    }
+}
+
+void CControlBar::BeginDrag(CPoint ptScreen)
+{
+    if (!CanDrag())
+        return;
+    CDockTracker tracker(this);
+    tracker.Track(ptScreen);
 }
 
 void CControlBar::SetBorders(const RECT& rcBorders)
@@ -102,13 +185,15 @@ void CControlBar::SetBorders(const RECT& rcBorders)
 CRect CControlBar::CalcInsets(BOOL bHorz) const
 {
     CRect rc = m_rcBorders;
-    if (m_dwStyle & CBRS_BORDER_LEFT)
+    // A floating bar has its window's frame instead of border lines.
+    const DWORD borders = IsFloating() ? 0 : m_dwStyle;
+    if (borders & CBRS_BORDER_LEFT)
         rc.left += AFX_CX_BAR_BORDER;
-    if (m_dwStyle & CBRS_BORDER_TOP)
+    if (borders & CBRS_BORDER_TOP)
         rc.top += AFX_CX_BAR_BORDER;
-    if (m_dwStyle & CBRS_BORDER_RIGHT)
+    if (borders & CBRS_BORDER_RIGHT)
         rc.right += AFX_CX_BAR_BORDER;
-    if (m_dwStyle & CBRS_BORDER_BOTTOM)
+    if (borders & CBRS_BORDER_BOTTOM)
         rc.bottom += AFX_CX_BAR_BORDER;
     if ((m_dwStyle & CBRS_GRIPPER) && !IsFloating())
     {
@@ -209,13 +294,14 @@ void CControlBar::DrawNonClient(HDC hdc, const CRect& rcWindow) const
     ::FillRect(hdc, &rcWindow, ::GetSysColorBrush(COLOR_BTNFACE));
 
     UINT edges = 0;
-    if (m_dwStyle & CBRS_BORDER_LEFT)
+    const DWORD borders = IsFloating() ? 0 : m_dwStyle;
+    if (borders & CBRS_BORDER_LEFT)
         edges |= BF_LEFT;
-    if (m_dwStyle & CBRS_BORDER_TOP)
+    if (borders & CBRS_BORDER_TOP)
         edges |= BF_TOP;
-    if (m_dwStyle & CBRS_BORDER_RIGHT)
+    if (borders & CBRS_BORDER_RIGHT)
         edges |= BF_RIGHT;
-    if (m_dwStyle & CBRS_BORDER_BOTTOM)
+    if (borders & CBRS_BORDER_BOTTOM)
         edges |= BF_BOTTOM;
     CRect rcInner = rcWindow;
     if (edges != 0)
@@ -286,7 +372,43 @@ LRESULT CControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     }
+    case WM_NCHITTEST:
+    {
+        // The margin around the control (gripper, borders) is where a drag begins.
+        const LRESULT hit = CWnd::WindowProc(message, wParam, lParam);
+        return (hit == HTNOWHERE || hit == HTBORDER) && CanDrag() ? HTBORDER : hit;
+    }
+    case WM_NCLBUTTONDOWN:
+        if (CanDrag())
+        {
+            BeginDrag(CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
+            return 0;
+        }
+        break;
+    case WM_NCLBUTTONDBLCLK:
+        if (CanDrag() && !IsFloating())
+        {
+            // Floats the bar where it floated last, else a little below where it is docked.
+            CPoint pt = m_ptFloat;
+            if (!m_bFloatedOnce)
+            {
+                CRect rc;
+                GetWindowRect(&rc);
+                pt = CPoint(rc.left + 2 * AFX_CX_GRIPPER_AREA, rc.top + 4 * AFX_CX_GRIPPER_AREA);
+            }
+            m_pDockSite->FloatControlBar(this, pt);
+            return 0;
+        }
+        break;
     case WM_DESTROY:
+        if (m_pFloatFrame != nullptr)
+        {
+            // A floating window left without its bar closes (unless it is going already).
+            CMiniFrameWnd* pMini = m_pFloatFrame;
+            m_pFloatFrame = nullptr;
+            pMini->ReleaseBar();
+            ::PostMessageW(pMini->m_hWnd, WM_CLOSE, 0, 0);
+        }
         if (m_pDockSite != nullptr)
         {
             CFrameWnd* pFrame = m_pDockSite;

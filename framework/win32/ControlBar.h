@@ -4,6 +4,7 @@
 #include "framework/win32/Wnd.h"
 
 class CFrameWnd;
+class CMiniFrameWnd;
 
 // A bar along an edge of a frame (tool bar, status bar). The CBRS_ styles live
 // in m_dwStyle, not in the window style. The frame lays the visible bars out
@@ -44,6 +45,23 @@ public:
     // border lines, borders, gripper.
     virtual CRect CalcInsets(BOOL bHorz) const;
 
+    // Floating: the bar lives in a small tool window of its own, which the docking frame owns.
+    CMiniFrameWnd* GetFloatingFrame() const { return m_pFloatFrame; }
+    // Moves the bar into its floating window, whose top-left goes to ptScreen.
+    BOOL FloatAt(CPoint ptScreen);
+    // Takes a floating bar out of its window and back into pFrame's client.
+    void EndFloating(CFrameWnd* pFrame);
+    // Lays a floating bar out at most cxClient pixels wide (a negative width
+    // keeps the last one); the client size that it then needs.
+    virtual CSize CalcFloatingLayout(int cxClient);
+    // The bar's size docked on edge dwSide (a CBRS_ALIGN_ bit), or its floating
+    // client size for 0, without laying it out; for the tracking frame of a drag.
+    virtual CSize CalcDragSize(DWORD dwSide);
+    // Whether the mouse can move the bar: it has a docking frame and docking was enabled.
+    BOOL CanDrag() const { return m_pDockSite != nullptr && m_dwDockStyle != 0 && m_hWnd != nullptr; }
+    // Drags the bar with the button pressed at ptScreen, until the button is up.
+    void BeginDrag(CPoint ptScreen);
+
     CFrameWnd* m_pDockSite = nullptr;  // the frame that lays the bar out
 
 protected:
@@ -58,8 +76,14 @@ protected:
     void DrawNonClient(HDC hdc, const CRect& rcWindow) const;
     void DrawGripper(HDC hdc, const CRect& rcGripper, BOOL bHorz) const;
 
+    // Called after the bar moved into its floating window or out of it.
+    virtual void OnFloatingChanged();
+
     DWORD m_dwStyle = 0;
     DWORD m_dwDockStyle = 0;
+    CMiniFrameWnd* m_pFloatFrame = nullptr;
+    CPoint m_ptFloat;            // where the floating window was last, screen coordinates
+    bool m_bFloatedOnce = false;  // whether m_ptFloat holds a place yet
     CRect m_rcBorders;
 };
 

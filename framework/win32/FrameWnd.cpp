@@ -13,6 +13,7 @@
 #include "framework/win32/DC.h"
 #include "framework/win32/FrameworkMessages.h"
 #include "framework/win32/MenuCmdUI.h"
+#include "framework/win32/MiniFrameWnd.h"
 #include "framework/win32/StatusBar.h"
 #include "framework/win32/View.h"
 #include "framework/win32/WinApp.h"
@@ -38,6 +39,8 @@ ON_MESSAGE(WM_DDE_EXECUTE, OnDDEExecute)
 ON_MESSAGE(WM_DDE_TERMINATE, OnDDETerminate)
 ON_WM_DROPFILES()
 ON_MESSAGE(WM_SYSCOLORCHANGE, OnSysColorChange)
+ON_MESSAGE(WM_HELP, OnHelpMessage)
+ON_MESSAGE(WM_CAPTURECHANGED, OnHelpCaptureChanged)
 ON_UPDATE_COMMAND_UI_RANGE(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, OnUpdateControlBarMenu)
 ON_COMMAND_RANGE(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, OnViewBar)
 END_MESSAGE_MAP()
@@ -302,9 +305,19 @@ void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT)
         break;
     }
     }
+    if (pBar->IsFloating())
+        pBar->EndFloating(this);
     pBar->SetBarStyle((pBar->GetBarStyle() & ~(CBRS_ALIGN_ANY | CBRS_FLOATING)) | side);
     pBar->m_pDockSite = this;
     AddControlBar(pBar);
+    RecalcLayout();
+}
+
+void CFrameWnd::FloatControlBar(CControlBar* pBar, CPoint ptScreen)
+{
+    pBar->m_pDockSite = this;
+    AddControlBar(pBar);
+    pBar->FloatAt(ptScreen);
     RecalcLayout();
 }
 
@@ -333,6 +346,9 @@ void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay)
     if (pBar == nullptr || pBar->m_hWnd == nullptr)
         return;
     pBar->ShowWindow(bShow ? SW_SHOWNA : SW_HIDE);
+    // A floating bar's window shows and hides with it.
+    if (CMiniFrameWnd* pMini = pBar->GetFloatingFrame())
+        pMini->ShowWindow(bShow ? SW_SHOWNA : SW_HIDE);
     if (bDelay)
         PostMessage(WM_KV_RECALCPARENT);
     else
@@ -420,7 +436,9 @@ void CFrameWnd::SetMessageText(UINT nID)
 LRESULT CFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam)
 {
     const UINT nID = static_cast<UINT>(wParam);
-    if (nID != 0)
+    if (nID == AFX_IDS_IDLEMESSAGE)
+        SetMessageText(GetIdleMessageId());
+    else if (nID != 0)
         SetMessageText(nID);
     else
         SetMessageText(reinterpret_cast<LPCTSTR>(lParam));
@@ -431,7 +449,7 @@ LRESULT CFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam)
 LRESULT CFrameWnd::OnPopMessageString(WPARAM, LPARAM)
 {
     m_nIDTracking = 0;
-    SetMessageText(AFX_IDS_IDLEMESSAGE);
+    SetMessageText(GetIdleMessageId());
     return 0;
 }
 
@@ -441,7 +459,7 @@ void CFrameWnd::OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hMenu)
     {
         // The menu closed.
         m_nIDTracking = 0;
-        SetMessageText(AFX_IDS_IDLEMESSAGE);
+        SetMessageText(GetIdleMessageId());
         return;
     }
     UINT nPrompt = 0;
@@ -573,19 +591,9 @@ BOOL CFrameWnd::TranslateAccelerators(const MSG* pMsg)
 
 BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
+    if (m_bHelpMode && PreTranslateHelpMode(pMsg))
+        return TRUE;
     return TranslateAccelerators(pMsg);
-}
-
-void CFrameWnd::OnHelpFinder()
-{
-}
-
-void CFrameWnd::OnHelp()
-{
-}
-
-void CFrameWnd::OnContextHelp()
-{
 }
 
 LRESULT CFrameWnd::OnDDEInitiate(WPARAM wParam, LPARAM lParam)

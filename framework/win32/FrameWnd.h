@@ -44,6 +44,8 @@ public:
     // Control bars.
     void EnableDocking(DWORD dwDockStyle);
     void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr);
+    // Floats the bar in a tool window of its own whose top-left is at ptScreen.
+    void FloatControlBar(CControlBar* pBar, CPoint ptScreen);
     void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
     CControlBar* GetControlBar(UINT nID) const;
     void AddControlBar(CControlBar* pBar);
@@ -62,10 +64,18 @@ public:
     // The tool-tip part of command nID's prompt; false when it has none.
     static bool GetTipText(UINT nID, CString& rTip);
 
-    // Help commands.
+    // Help commands: the contents; help on the current context (the
+    // highlighted menu command, else the window with the keyboard); help mode,
+    // in which the next click names the object of the help.
     void OnHelpFinder();
     void OnHelp();
     void OnContextHelp();
+    BOOL IsInHelpMode() const { return m_bHelpMode; }
+    // Leaves help mode: the mouse released, the message line back to the idle text.
+    void ExitHelpMode();
+    // The help context of window hWnd (a view, a bar, a tool-bar button at
+    // ptScreen, the frame); 0 for a window outside the frame.
+    virtual DWORD GetHelpContext(HWND hWnd, POINT ptScreen) const;
 
     // Updates the bars' items when the message loop falls idle.
     void OnIdleUpdateCmdUI();
@@ -105,6 +115,13 @@ protected:
     void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
     void OnViewBar(UINT nID);
     void PostNcDestroy() override;
+    // Help mode's handling of a queued message; TRUE when it took the message.
+    BOOL PreTranslateHelpMode(MSG* pMsg);
+    // WM_HELP: F1 in an open menu (the item) or on a window.
+    LRESULT OnHelpMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnHelpCaptureChanged(WPARAM wParam, LPARAM lParam);
+    // The message line's text when nothing is tracked: the idle text, or help mode's.
+    UINT GetIdleMessageId() const;
 
     CString m_strTitle;
     CView* m_pViewActive = nullptr;
@@ -113,6 +130,7 @@ protected:
     CRect m_rcPane;
     UINT m_nIDTracking = 0;      // command whose prompt the message line shows, 0 for none
     bool m_bInRecalcLayout = false;
+    bool m_bHelpMode = false;    // waiting for the click that names the object of the help
     HICON m_hIcon = nullptr;
 
     DECLARE_MESSAGE_MAP()

@@ -230,18 +230,93 @@ void CToolBar::OnOrientationChanged()
     ApplyWrapping();
 }
 
+CSize CToolBar::CalcRows(int cxWidth, std::vector<bool>* pWraps) const
+{
+    const int n = GetCount();
+    if (pWraps != nullptr)
+        pWraps->assign(static_cast<size_t>(n), false);
+    int x = 0;
+    int cxMax = 0;
+    int nRows = 1;
+    for (int i = 0; i < n; ++i)
+    {
+        const bool bSeparator = m_ids[static_cast<size_t>(i)] == ID_SEPARATOR;
+        const int cx = bSeparator ? kSeparatorWidth : m_sizeButton.cx;
+        if (cxWidth > 0 && x > 0 && x + cx > cxWidth)
+        {
+            // A separator that does not fit ends the row itself; a button starts the next one.
+            const int nEnd = bSeparator ? i : i - 1;
+            if (pWraps != nullptr)
+                (*pWraps)[static_cast<size_t>(nEnd)] = true;
+            x = 0;
+            ++nRows;
+            if (bSeparator)
+                continue;
+        }
+        x += cx;
+        cxMax = std::max(cxMax, x);
+    }
+    return CSize(std::max(cxMax, static_cast<int>(m_sizeButton.cx)), nRows * m_sizeButton.cy);
+}
+
+CSize CToolBar::CalcFloatingLayout(int cxClient)
+{
+    if (cxClient >= 0)
+    {
+        const CRect in = CalcInsets(TRUE);
+        const int cxButtons = cxClient - in.left - in.right;
+        const int cxContent = std::max(cxButtons, static_cast<int>(m_sizeButton.cx));
+        // Wide enough for one row: no wrapping, so widening the window later gives no empty room.
+        m_cxFloatRows = cxContent >= CalcRows(0, nullptr).cx ? 0 : CalcRows(cxContent, nullptr).cx;
+    }
+    if (IsFloating())
+        ApplyWrapping();
+    return CalcFixedLayout(FALSE, TRUE);
+}
+
+CSize CToolBar::CalcDragSize(DWORD dwSide)
+{
+    // Estimated from the buttons, without laying the control out.
+    const int nEdgeHorz = AFX_CX_BAR_BORDER + m_rcBorders.top + m_rcBorders.bottom;
+    const int nEdgeVert = AFX_CX_BAR_BORDER + m_rcBorders.left + m_rcBorders.right;
+    const int nGripper = (m_dwStyle & CBRS_GRIPPER) ? AFX_CX_GRIPPER_AREA : kMargin;
+    if (dwSide == 0)
+    {
+        const CSize rows = CalcRows(m_cxFloatRows, nullptr);
+        return CSize(rows.cx + 2 * kMargin, rows.cy + 2 * kMargin);
+    }
+    const CSize row = CalcRows(0, nullptr);
+    if (dwSide & CBRS_ORIENT_HORZ)
+        return CSize(row.cx + nGripper + kMargin, m_sizeButton.cy + 2 * kMargin + nEdgeHorz);
+    int cy = 0;
+    for (UINT id : m_ids)
+        cy += id == ID_SEPARATOR ? kSeparatorWidth : m_sizeButton.cy;
+    return CSize(m_sizeButton.cx + 2 * kMargin + nEdgeVert, cy + nGripper + kMargin);
+}
+
+void CToolBar::OnFloatingChanged()
+{
+    // Commands and notifications go to the docking frame wherever the bar lives.
+    if (m_hWnd != nullptr && m_pDockSite != nullptr && m_pDockSite->m_hWnd != nullptr)
+        SendMessage(TB_SETPARENT, reinterpret_cast<WPARAM>(m_pDockSite->m_hWnd));
+}
+
 void CToolBar::ApplyWrapping()
 {
     // A bar on a side shows one column: every entry but the last ends its row.
     const bool bVertical = !IsHorizontal();
     const int n = GetCount();
+    std::vector<bool> floatWraps;
+    if (IsFloating())
+        CalcRows(m_cxFloatRows, &floatWraps);
     SendMessage(WM_SETREDRAW, FALSE);
     // A vertical control draws its separators across the column.
     ModifyStyle(bVertical ? 0 : CCS_VERT, bVertical ? CCS_VERT : 0);
     for (int i = 0; i < n; ++i)
     {
         const UINT state = GetButtonState(i);
-        const UINT want = (bVertical && i + 1 < n) ? (state | TBSTATE_WRAP) : (state & ~TBSTATE_WRAP);
+        const bool bWrap = bVertical ? i + 1 < n : IsFloating() && floatWraps[static_cast<size_t>(i)];
+        const UINT want = bWrap ? (state | TBSTATE_WRAP) : (state & ~TBSTATE_WRAP);
         if (want != state)
             SetButtonState(i, want);
     }
@@ -409,6 +484,19 @@ LRESULT CToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         ::FillRect(reinterpret_cast<HDC>(wParam), &rc, ::GetSysColorBrush(COLOR_BTNFACE));
         return 1;
     }
+    case WM_LBUTTONDOWN:
+        if (CanDrag())
+        {
+            // A press beside the buttons drags the bar.
+            POINT pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+            if (SendMessage(TB_HITTEST, 0, reinterpret_cast<LPARAM>(&pt)) < 0)
+            {
+                ::ClientToScreen(m_hWnd, &pt);
+                BeginDrag(CPoint(pt));
+                return 0;
+            }
+        }
+        break;
     case WM_MOUSEMOVE:
     {
         const LRESULT result = CControlBar::WindowProc(message, wParam, lParam);

@@ -44,6 +44,9 @@ public:
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
     CRect CalcInsets(BOOL bHorz) const override;
     void SetBarStyle(DWORD dwStyle) override;
+    // Floating, the buttons wrap into rows no wider than the width.
+    CSize CalcFloatingLayout(int cxClient) override;
+    CSize CalcDragSize(DWORD dwSide) override;
 
     // Width of a separator, pixels.
     static constexpr int kSeparatorWidth = 8;
@@ -51,11 +54,15 @@ public:
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnOrientationChanged() override;
+    void OnFloatingChanged() override;
 
     // Loads bitmap nIDBitmap with the system colours mapped in and gives it to the control.
     BOOL LoadImages(UINT nIDBitmap);
-    // One column for a bar docked on a side, one row otherwise.
+    // One column for a bar docked on a side, rows of the floating width for a
+    // floating bar, one row otherwise.
     void ApplyWrapping();
+    // Which entries end a row when the buttons wrap at cxWidth (0: one row); the extent of the rows.
+    CSize CalcRows(int cxWidth, std::vector<bool>* pWraps) const;
     // The extent of the buttons alone, without the bar's margins.
     CSize CalcButtonsSize(BOOL bHorz) const;
     void OnGetTipText(NMHDR* pNMHDR);
@@ -71,5 +78,6 @@ protected:
     UINT m_nIDBitmap = 0;
     UINT m_nFlyById = 0;  // button whose prompt the message line shows, 0 for none
     bool m_bWrappedVertically = false;
+    int m_cxFloatRows = 0;  // widest row of the floating bar's buttons, pixels; 0 for one row
     CString m_strTip;  // the text the tool tip was last given
 };

@@ -131,7 +131,13 @@ LRESULT CView::OnMouseActivate(WPARAM, LPARAM)
 
 BOOL CView::OnCmdMsg(UINT nID, UINT nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
-    if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+    // Handlers bound to several commands tell them apart by m_nCurrentCommand.
+    const UINT nSaved = m_nCurrentCommand;
+    if (nCode == CN_COMMAND && pHandlerInfo == nullptr)
+        m_nCurrentCommand = nID;
+    const BOOL bHandled = CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    m_nCurrentCommand = nSaved;
+    if (bHandled)
         return TRUE;
     return m_pDocument != nullptr && m_pDocument->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
@@ -179,16 +185,6 @@ void CView::OnUpdateNextPaneMenu(CCmdUI* pCmdUI)
     pCmdUI->Enable(pSplitter != nullptr && pSplitter->CanActivateNext(pCmdUI->m_nID == ID_PREV_PANE));
 }
 
-BOOL CView::OnPreparePrinting(CPrintInfo*)
-{
-    return FALSE;
-}
-
-BOOL CView::DoPreparePrinting(CPrintInfo*)
-{
-    return FALSE;
-}
-
 void CView::OnBeginPrinting(CDC*, CPrintInfo*)
 {
 }
@@ -199,10 +195,6 @@ void CView::OnPrint(CDC* pDC, CPrintInfo*)
 }
 
 void CView::OnEndPrinting(CDC*, CPrintInfo*)
-{
-}
-
-void CView::OnFilePrint()
 {
 }
 

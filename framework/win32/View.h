@@ -31,6 +31,8 @@ public:
     virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
     virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
     virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    // ID_FILE_PRINT (with the print dialog) and ID_FILE_PRINT_DIRECT (the
+    // default printer, or the one the command line names): one job.
     void OnFilePrint();
     void OnFilePrintPreview();
 
@@ -59,6 +61,9 @@ protected:
     void OnNextPaneCmd(UINT nID);
     void OnUpdateNextPaneMenu(CCmdUI* pCmdUI);
     void PostNcDestroy() override;
+
+    // The command this view is carrying out now, 0 outside a command.
+    UINT m_nCurrentCommand = 0;
 
     DECLARE_MESSAGE_MAP()
 };

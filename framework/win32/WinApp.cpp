@@ -83,6 +83,7 @@ CWinApp::~CWinApp()
         ::GlobalDeleteAtom(m_atomApp);
     if (m_atomSystemTopic != 0)
         ::GlobalDeleteAtom(m_atomSystemTopic);
+    SelectPrinter(nullptr, nullptr);
     if (g_pApp == this)
         g_pApp = nullptr;
     if (AfxGetAppServices() == this)
@@ -324,7 +325,7 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
         break;
     case CCommandLineInfo::FilePrint:
     case CCommandLineInfo::FilePrintTo:
-        m_docManager.OpenDocumentFile(rCmdInfo.m_strFileName, FALSE);
+        PrintDocumentFile(rCmdInfo);
         return FALSE;
     case CCommandLineInfo::AppRegister:
         // The registration itself was made at start-up.
@@ -514,10 +515,6 @@ bool CWinApp::PromptFileName(CString& rFileName, bool bOpen, CDocTemplate* pTemp
         return false;
     rFileName = file.c_str();
     return true;
-}
-
-void CWinApp::OnFilePrintSetup()
-{
 }
 
 void CWinApp::OnAppExit()

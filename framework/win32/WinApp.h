@@ -9,6 +9,8 @@
 #include "framework/core/String.h"
 #include "framework/win32/Wnd.h"
 
+#include <commdlg.h>
+
 class CCommandLineInfo;
 class CRecentFileList;
 class CRegistryProfile;
@@ -49,6 +51,9 @@ public:
     void ParseCommandLine(CCommandLineInfo& rCmdInfo);
     // Carries out what the command line asks; FALSE when the program is to end now.
     virtual BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
+    // Opens the command line's file without showing it and prints it through
+    // its view's direct printing ("p", or "pt" on the printer named).
+    void PrintDocumentFile(CCommandLineInfo& rCmdInfo);
 
     // Registry profile under HKEY_CURRENT_USER\Software\<key>\<application name>.
     void SetRegistryKey(LPCTSTR lpszRegistryKey);
@@ -79,9 +84,33 @@ public:
     void OnFileNew();
     void OnFileOpen();
     void OnFilePrintSetup();
+
+    // Printing. The printer chosen in Print Setup or the print dialog is the
+    // application's default for the rest of the run (m_hDevMode, m_hDevNames,
+    // owned here); before any choice, the system's default printer.
+    // Fills pPrintDlg's hDevMode and hDevNames with it; FALSE when there is none.
+    BOOL GetPrinterDeviceDefaults(PRINTDLGW* pPrintDlg);
+    // Runs the print dialog (or PD_RETURNDEFAULT) on the application's printer and
+    // keeps the printer chosen; FALSE when cancelled or when it failed.
+    BOOL DoPrintDialog(PRINTDLGW* pPrintDlg);
+    // A device context for the application's printer, or null.
+    HDC CreatePrinterDC();
+    // Takes the printer of hDevMode and hDevNames (which it now owns) as the default.
+    void SelectPrinter(HGLOBAL hDevNames, HGLOBAL hDevMode);
+    HGLOBAL m_hDevMode = nullptr;
+    HGLOBAL m_hDevNames = nullptr;
+    // The command line whose world is being printed (PrintDocumentFile), else
+    // null; its print-to names the printer of direct printing.
+    CCommandLineInfo* m_pCmdInfo = nullptr;
     void OnAppExit();
     void OnOpenRecentFile(UINT nID);
     void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
+
+    // Help: the help window (one, reused) at its contents, or at the topic of a
+    // help context (HID_BASE_COMMAND + a command, HID_BASE_RESOURCE + a window
+    // id); a context without a topic shows the contents. FALSE when there is no help.
+    BOOL ShowHelpContents();
+    BOOL ShowHelpTopic(DWORD dwContext);
 
     // CAppServices: messages in a message box with the application's name as caption.
     int ShowMessage(LPCTSTR pszText, UINT nType) override;

@@ -27,17 +27,21 @@ yellow=FFFF00 empty=000060 white=FFFFFF
 zoom=4 s=2048
 res=$((dpi / 2))  # the rendering's pixels per inch: one cell of 4 dots is 2 pixels
 
-world=$work/world.kvr
+# cups-pdf names each file after the job, the world's title: a name of this run's own.
+job=kvprint$$
+world=$work/$job.kvr
 kv_world "$world" "$zoom" 32 1
 # Still 2 x 2 blocks near the top-left (rows 509-510, columns 1-2) and the bottom-right corner.
 for rc in "509 1" "509 2" "510 1" "510 2" "1 509" "1 510" "2 509" "2 510"; do
   kv_cell "$world" ${rc% *} ${rc#* } 32
 done
 winworld=$(winepath -w "$world")
+trap 'rm -f "$out/$job"*.pdf; kv_e2e_cleanup' EXIT
 
-# new_pdf: waits for a PDF that was not in the output folder before (marker file), prints its name.
-new_pdfs() { find "$out" -maxdepth 1 -name '*.pdf' -newer "$work/marker" 2>/dev/null; }
+# new_pdfs: this run's PDFs written since the marker file.
+new_pdfs() { find "$out" -maxdepth 1 -name "$job*.pdf" -newer "$work/marker" 2>/dev/null; }
 mark() { sleep 1; touch "$work/marker"; }
+# wait_pdf: waits for one of them, prints its name.
 wait_pdf() {
   local i f
   for i in $(seq 1 "${1:-60}"); do
@@ -164,6 +168,18 @@ wait_dialog() {
 }
 kv_start "$winworld" || exit 1
 sleep 1
+# Scrolled down: the page still shows the picture from its top-left corner.
+kv_shot "$work/unscrolled.png"
+read -r sw sh <<<"$(xdotool getdisplaygeometry)"
+# Within the picture (the tool bar's buttons have yellow of their own).
+read -r vw vh vx vy <<<"$(kv_bbox "$work/unscrolled.png" "$empty")"
+yellow_before=$(kv_count "$work/unscrolled.png" "$yellow" "$vw" "$vh" "$vx" "$vy")
+xdotool mousemove $((sw / 2)) $((sh / 2)) click 5 click 5 click 5 click 5 click 5
+sleep 1
+kv_shot "$work/scrolled.png"
+# The top-left block (the only yellow within the screen) has scrolled out of sight.
+check "the view shows the top-left block before scrolling" "$((yellow_before > 0))" 1
+check "the view is scrolled down before printing" "$(kv_count "$work/scrolled.png" "$yellow" "$vw" "$vh" "$vx" "$vy")" 0
 mark
 kv_key ctrl+p
 dialog=$(wait_dialog)

@@ -1,0 +1,239 @@
+#include "framework/win32/DockTracker.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "framework/win32/ControlBar.h"
+#include "framework/win32/FrameWnd.h"
+#include "framework/win32/MiniFrameWnd.h"
+#include "framework/win32/StatusBar.h"
+
+namespace {
+
+// Thickness of the tracking frame, pixels.
+constexpr int kFrameThickness = 3;
+
+UINT DockBarIdFor(DWORD dwSide)
+{
+    switch (dwSide)
+    {
+    case CBRS_ALIGN_TOP:
+        return AFX_IDW_DOCKBAR_TOP;
+    case CBRS_ALIGN_BOTTOM:
+        return AFX_IDW_DOCKBAR_BOTTOM;
+    case CBRS_ALIGN_LEFT:
+        return AFX_IDW_DOCKBAR_LEFT;
+    default:
+        return AFX_IDW_DOCKBAR_RIGHT;
+    }
+}
+
+// The part of the frame's client where docked bars go (inside the status bars), screen coordinates.
+CRect DockingArea(CFrameWnd* pFrame)
+{
+    CRect rc;
+    pFrame->GetClientRect(&rc);
+    for (CControlBar* pBar : pFrame->GetControlBars())
+    {
+        if (!pBar->IsKindOf(RUNTIME_CLASS(CStatusBar)) || !pBar->IsVisible() || pBar->IsFloating())
+            continue;
+        CRect rcBar;
+        pBar->GetWindowRect(&rcBar);
+        pFrame->ScreenToClient(&rcBar);
+        if (rcBar.top > rc.top && rcBar.top < rc.bottom)
+            rc.bottom = rcBar.top;
+    }
+    pFrame->ClientToScreen(&rc);
+    return rc;
+}
+
+HBRUSH CreateHalftoneBrush()
+{
+    WORD pattern[8];
+    for (int i = 0; i < 8; ++i)
+        pattern[i] = static_cast<WORD>(0x5555u << (i & 1));
+    HBITMAP hbm = ::CreateBitmap(8, 8, 1, 1, pattern);
+    HBRUSH hbr = ::CreatePatternBrush(hbm);
+    ::DeleteObject(hbm);
+    return hbr;
+}
+
+CPoint MessagePoint(const MSG& msg)
+{
+    POINT pt = {static_cast<short>(LOWORD(msg.lParam)), static_cast<short>(HIWORD(msg.lParam))};
+    if (msg.message < WM_NCMOUSEMOVE || msg.message > WM_NCMBUTTONDBLCLK)
+        ::MapWindowPoints(msg.hwnd, nullptr, &pt, 1);
+    return CPoint(pt);
+}
+
+}  // namespace
+
+CDockTracker::CDockTracker(CControlBar* pBar) : m_pBar(pBar), m_pFrame(pBar->m_pDockSite)
+{
+}
+
+CDockTracker::~CDockTracker()
+{
+    if (m_bDrawn)
+        DrawFrame();
+}
+
+DWORD CDockTracker::DockSideAt(CControlBar* pBar, CFrameWnd* pFrame, CPoint pt, bool bNoDocking)
+{
+    if (bNoDocking || pFrame == nullptr || pFrame->m_hWnd == nullptr)
+        return 0;
+    const DWORD allowed = pBar->GetDockingStyle() & pFrame->GetDockSites();
+    // Near means within the thickness of the bar docked along a horizontal edge.
+    const int band = std::max(static_cast<int>(pBar->CalcDragSize(CBRS_ALIGN_TOP).cy), 8);
+    const CRect rc = DockingArea(pFrame);
+    CRect rcNear = rc;
+    rcNear.InflateRect(band / 2, band / 2);
+    if (!rcNear.PtInRect(pt))
+        return 0;
+    const struct
+    {
+        DWORD side;
+        int distance;
+    } edges[] = {{CBRS_ALIGN_TOP, pt.y - rc.top},
+                 {CBRS_ALIGN_BOTTOM, rc.bottom - 1 - pt.y},
+                 {CBRS_ALIGN_LEFT, pt.x - rc.left},
+                 {CBRS_ALIGN_RIGHT, rc.right - 1 - pt.x}};
+    DWORD side = 0;
+    int best = band;
+    for (const auto& e : edges)
+        if ((allowed & e.side) && e.distance < best)
+        {
+            side = e.side;
+            best = e.distance;
+        }
+    return side;
+}
+
+void CDockTracker::Move(CPoint pt, bool bNoDocking)
+{
+    if (!m_bMoved)
+    {
+        if (std::abs(pt.x - m_ptStart.x) <= ::GetSystemMetrics(SM_CXDRAG) &&
+            std::abs(pt.y - m_ptStart.y) <= ::GetSystemMetrics(SM_CYDRAG))
+            return;
+        m_bMoved = true;
+    }
+    m_dwSide = DockSideAt(m_pBar, m_pFrame, pt, bNoDocking);
+    const CSize size = m_dwSide == 0 ? m_sizeFloat : (m_dwSide & CBRS_ORIENT_HORZ) ? m_sizeHorz : m_sizeVert;
+    // The mouse keeps its place in the rectangle, as far as the new shape allows.
+    const CPoint offset(std::min<int>(m_offset.x, size.cx - 1), std::min<int>(m_offset.y, size.cy - 1));
+    const CRect rc(CPoint(pt.x - offset.x, pt.y - offset.y), size);
+    if (m_bDrawn && rc == m_rcTrack)
+        return;
+    if (m_bDrawn)
+        DrawFrame();
+    m_rcTrack = rc;
+    DrawFrame();
+    m_bDrawn = true;
+}
+
+void CDockTracker::DrawFrame() const
+{
+    HDC hdc = ::GetDCEx(nullptr, nullptr, DCX_WINDOW | DCX_CACHE | DCX_LOCKWINDOWUPDATE);
+    if (hdc == nullptr)
+        return;
+    HBRUSH hbr = CreateHalftoneBrush();
+    HGDIOBJ old = ::SelectObject(hdc, hbr);
+    const CRect& rc = m_rcTrack;
+    const int t = kFrameThickness;
+    ::PatBlt(hdc, rc.left, rc.top, rc.Width() - t, t, PATINVERT);
+    ::PatBlt(hdc, rc.right - t, rc.top, t, rc.Height() - t, PATINVERT);
+    ::PatBlt(hdc, rc.left + t, rc.bottom - t, rc.Width() - t, t, PATINVERT);
+    ::PatBlt(hdc, rc.left, rc.top + t, t, rc.Height() - t, PATINVERT);
+    ::SelectObject(hdc, old);
+    ::DeleteObject(hbr);
+    ::ReleaseDC(nullptr, hdc);
+}
+
+bool CDockTracker::Track(CPoint ptStart)
+{
+    if (m_pFrame == nullptr || m_pFrame->m_hWnd == nullptr || m_pBar->m_hWnd == nullptr)
+        return false;
+    m_ptStart = ptStart;
+    m_sizeHorz = m_pBar->CalcDragSize(CBRS_ALIGN_TOP);
+    m_sizeVert = m_pBar->CalcDragSize(CBRS_ALIGN_LEFT);
+    CRect rcNow;
+    if (CMiniFrameWnd* pMini = m_pBar->GetFloatingFrame())
+    {
+        pMini->GetWindowRect(&rcNow);
+        m_sizeFloat = rcNow.Size();
+    }
+    else
+    {
+        m_pBar->GetWindowRect(&rcNow);
+        m_sizeFloat = CMiniFrameWnd::CalcWindowSize(m_pBar->CalcDragSize(0));
+    }
+    m_offset = CPoint(ptStart.x - rcNow.left, ptStart.y - rcNow.top);
+
+    HWND hCapture = m_pBar->m_hWnd;
+    ::SetCapture(hCapture);
+    bool bDone = false;
+    bool bCancel = false;
+    CPoint ptLast = ptStart;
+    while (!bDone && !bCancel)
+    {
+        MSG msg;
+        if (!::GetMessageW(&msg, nullptr, 0, 0))
+        {
+            ::PostQuitMessage(static_cast<int>(msg.wParam));
+            bCancel = true;
+            break;
+        }
+        if (::GetCapture() != hCapture)
+        {
+            bCancel = true;
+            ::DispatchMessageW(&msg);
+            break;
+        }
+        switch (msg.message)
+        {
+        case WM_MOUSEMOVE:
+            ptLast = MessagePoint(msg);
+            Move(ptLast, (msg.wParam & MK_CONTROL) != 0 || ::GetKeyState(VK_CONTROL) < 0);
+            break;
+        case WM_LBUTTONUP:
+            ptLast = MessagePoint(msg);
+            Move(ptLast, (msg.wParam & MK_CONTROL) != 0 || ::GetKeyState(VK_CONTROL) < 0);
+            bDone = true;
+            break;
+        case WM_KEYDOWN:
+        case WM_KEYUP:
+            if (msg.wParam == VK_ESCAPE)
+                bCancel = true;
+            else if (msg.wParam == VK_CONTROL && m_bMoved)
+                Move(ptLast, msg.message == WM_KEYDOWN);
+            break;
+        case WM_RBUTTONDOWN:
+        case WM_CANCELMODE:
+            bCancel = true;
+            break;
+        default:
+            ::DispatchMessageW(&msg);
+            break;
+        }
+    }
+    if (::GetCapture() == hCapture)
+        ::ReleaseCapture();
+    if (m_bDrawn)
+    {
+        DrawFrame();
+        m_bDrawn = false;
+    }
+    if (bCancel || !m_bMoved)
+        return false;
+    return Finish();
+}
+
+bool CDockTracker::Finish()
+{
+    if (m_dwSide != 0)
+        m_pFrame->DockControlBar(m_pBar, DockBarIdFor(m_dwSide));
+    else
+        m_pFrame->FloatControlBar(m_pBar, m_rcTrack.TopLeft());
+    return true;
+}

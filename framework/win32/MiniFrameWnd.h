@@ -1,0 +1,39 @@
+#pragma once
+
+#include "framework/win32/Wnd.h"
+
+class CControlBar;
+class CFrameWnd;
+
+// The small tool window of a floating control bar: caption with a close box,
+// sizing border, owned by the bar's docking frame. The bar fills its client;
+// resizing lays the bar out to the new width and the height follows. Dragging
+// the caption moves the bar as a drag of the bar does (so it can dock again);
+// double-clicking the caption docks it; the close box hides it. Commands and
+// notifications that reach the window go on to the docking frame.
+class CMiniFrameWnd : public CWnd
+{
+    DECLARE_DYNAMIC(CMiniFrameWnd)
+public:
+    // Creates the window hidden; the object deletes itself with its window.
+    BOOL Create(CFrameWnd* pOwner, CControlBar* pBar);
+    CControlBar* GetBar() const { return m_pBar; }
+    // The bar leaves the window (docked again or gone).
+    void ReleaseBar() { m_pBar = nullptr; }
+    // The window size around a client of sizeClient.
+    static CSize CalcWindowSize(CSize sizeClient);
+    // Puts the bar over the whole client.
+    void PlaceBar();
+
+    static constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN;
+    static constexpr DWORD kExStyle = WS_EX_TOOLWINDOW;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void PostNcDestroy() override;
+    // Fits a new size to the bar's layout at that width.
+    void FitWindowPos(WINDOWPOS* pPos);
+
+    CControlBar* m_pBar = nullptr;
+    CFrameWnd* m_pOwner = nullptr;
+};

@@ -1,0 +1,383 @@
+// The program's help: the help window, F1, help mode and the topics that ship
+// with the program.
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "framework/win32/FrameworkMessages.h"
+#include "framework/win32/HelpWindow.h"
+#include "res/resource.h"
+#include "tests/gui/support/AppFixture.h"
+
+namespace {
+
+std::string Utf8(const CString& s)
+{
+    return s.ToUtf8();
+}
+
+std::string WindowText(HWND hWnd)
+{
+    const int n = ::GetWindowTextLengthW(hWnd);
+    std::wstring buf(static_cast<size_t>(n) + 1, L'\0');
+    ::GetWindowTextW(hWnd, buf.data(), n + 1);
+    buf.resize(static_cast<size_t>(n));
+    return Utf8(CString(buf.c_str()));
+}
+
+// Every command of a menu and its submenus.
+void CollectMenuCommands(HMENU hMenu, std::set<UINT>& ids)
+{
+    for (int i = 0; i < ::GetMenuItemCount(hMenu); ++i)
+    {
+        if (HMENU hSub = ::GetSubMenu(hMenu, i))
+            CollectMenuCommands(hSub, ids);
+        else if (const UINT id = ::GetMenuItemID(hMenu, i); id != 0 && id != static_cast<UINT>(-1))
+            ids.insert(id);
+    }
+}
+
+void CALLBACK EndMenuTimer(HWND, UINT, UINT_PTR, DWORD)
+{
+    ::EndMenu();
+}
+
+class Help : public AppFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        ::SetForegroundWindow(Frame()->m_hWnd);
+        View()->SetFocus();
+        PumpPending();
+    }
+
+    CHelpWindow* Viewer() const { return CHelpWindow::GetExisting(); }
+
+    // The title of the topic the help window shows, empty when it shows none.
+    std::string ShownTitle() const
+    {
+        CHelpWindow* pWnd = Viewer();
+        if (pWnd == nullptr || !pWnd->IsWindowVisible() || pWnd->GetCurrentTopic() < 0)
+            return {};
+        return Utf8(pWnd->GetBook().GetTopics()[static_cast<size_t>(pWnd->GetCurrentTopic())].m_strTitle);
+    }
+
+    std::string MessageLine() const
+    {
+        wchar_t buf[256] = {};
+        const LRESULT r = Frame()->m_statusBar.SendMessage(SB_GETTEXTLENGTHW, 0);
+        if (LOWORD(r) < 256)
+            Frame()->m_statusBar.SendMessage(SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(buf));
+        return Utf8(CString(buf));
+    }
+
+    void Click(POINT ptScreen)
+    {
+        ::SetCursorPos(ptScreen.x, ptScreen.y);
+        Pump(50);
+        // The press and release carry their place, so they land there whatever the pointer did meanwhile.
+        const int cx = ::GetSystemMetrics(SM_CXSCREEN);
+        const int cy = ::GetSystemMetrics(SM_CYSCREEN);
+        INPUT input[2] = {};
+        for (INPUT& in : input)
+        {
+            in.type = INPUT_MOUSE;
+            in.mi.dx = static_cast<LONG>((ptScreen.x * 65535LL + (cx - 1) / 2) / (cx - 1));
+            in.mi.dy = static_cast<LONG>((ptScreen.y * 65535LL + (cy - 1) / 2) / (cy - 1));
+        }
+        input[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTDOWN;
+        input[1].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTUP;
+        ASSERT_EQ(::SendInput(2, input, sizeof(INPUT)), 2u);
+        Pump(200);
+        // A slow system may still hold the clicks.
+        for (int i = 0; i < 40 && ::GetQueueStatus(QS_MOUSEBUTTON) != 0; ++i)
+            Pump(50);
+    }
+
+    POINT ButtonCentre(UINT nID) const
+    {
+        CToolBar& bar = Frame()->m_toolBar;
+        CRect rc;
+        bar.GetItemRect(bar.CommandToIndex(nID), &rc);
+        POINT pt = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+        ::ClientToScreen(bar.m_hWnd, &pt);
+        return pt;
+    }
+
+    static POINT CentreOf(HWND hWnd)
+    {
+        RECT rc;
+        ::GetWindowRect(hWnd, &rc);
+        return {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+    }
+};
+
+TEST_F(Help, TopicsCommandsOpenOneViewerAtTheContents)
+{
+    for (UINT nID : {ID_HELP_FINDER, ID_DEFAULT_HELP})
+    {
+        SCOPED_TRACE(nID);
+        Command(nID);
+        PumpPending();
+        CHelpWindow* pWnd = Viewer();
+        ASSERT_NE(pWnd, nullptr);
+        EXPECT_TRUE(pWnd->IsWindowVisible());
+        EXPECT_EQ(WindowText(pWnd->m_hWnd), "Kestovar Help");
+        EXPECT_EQ(::GetWindow(pWnd->m_hWnd, GW_OWNER), Frame()->m_hWnd);
+        EXPECT_EQ(::GetFocus(), pWnd->GetContentsList());
+
+        // The list holds every topic in order; the first is selected and shown.
+        const auto& topics = pWnd->GetBook().GetTopics();
+        ASSERT_GE(topics.size(), 20u);
+        ASSERT_EQ(::SendMessageW(pWnd->GetContentsList(), LB_GETCOUNT, 0, 0), static_cast<LRESULT>(topics.size()));
+        for (size_t i = 0; i < topics.size(); ++i)
+        {
+            wchar_t item[256] = {};
+            ::SendMessageW(pWnd->GetContentsList(), LB_GETTEXT, i, reinterpret_cast<LPARAM>(item));
+            EXPECT_EQ(Utf8(CString(item)), Utf8(topics[i].m_strTitle));
+        }
+        EXPECT_EQ(::SendMessageW(pWnd->GetContentsList(), LB_GETCURSEL, 0, 0), 0);
+        EXPECT_EQ(ShownTitle(), "Welcome to Kestovar");
+        EXPECT_EQ(WindowText(pWnd->GetTextBox()),
+                  Utf8(topics[0].m_strTitle + _T("\r\n\r\n") + topics[0].m_strText));
+
+        // Picking another topic in the list shows its text.
+        ::SendMessageW(pWnd->GetContentsList(), LB_SETCURSEL, 3, 0);
+        ::SendMessageW(pWnd->m_hWnd, WM_COMMAND, MAKEWPARAM(1, LBN_SELCHANGE),
+                       reinterpret_cast<LPARAM>(pWnd->GetContentsList()));
+        EXPECT_EQ(pWnd->GetCurrentTopic(), 3);
+        EXPECT_NE(WindowText(pWnd->GetTextBox()).find(Utf8(topics[3].m_strText).substr(0, 40)), std::string::npos);
+
+        // Tab moves between the list and the text; Escape closes the window.
+        ::SetFocus(pWnd->GetContentsList());
+        PressKey(VK_TAB);
+        EXPECT_EQ(::GetFocus(), pWnd->GetTextBox());
+        PressKey(VK_TAB);
+        EXPECT_EQ(::GetFocus(), pWnd->GetContentsList());
+        PressKey(VK_ESCAPE);
+        EXPECT_FALSE(pWnd->IsWindowVisible());
+
+        // Closing only hides the window; the next request brings the same one back.
+        const HWND hFirst = pWnd->m_hWnd;
+        Command(nID);
+        PumpPending();
+        pWnd->SendMessage(WM_CLOSE);
+        EXPECT_FALSE(::IsWindowVisible(hFirst));
+        Command(nID);
+        PumpPending();
+        ASSERT_EQ(Viewer(), pWnd);
+        EXPECT_EQ(Viewer()->m_hWnd, hFirst);
+        EXPECT_TRUE(::IsWindowVisible(hFirst));
+        EXPECT_EQ(Viewer()->GetCurrentTopic(), 0);
+        pWnd->SendMessage(WM_CLOSE);
+    }
+}
+
+TEST_F(Help, EveryCommandAndWindowOfTheProgramHasItsOwnTopic)
+{
+    ASSERT_TRUE(app->ShowHelpContents());
+    const CHelpBook& book = Viewer()->GetBook();
+    std::set<UINT> commands;
+    CollectMenuCommands(Frame()->GetMenu(), commands);
+    CToolBar& bar = Frame()->m_toolBar;
+    for (int i = 0; i < bar.GetCount(); ++i)
+        if (bar.GetItemID(i) != ID_SEPARATOR)
+            commands.insert(bar.GetItemID(i));
+    ACCEL keys[64];
+    const int nKeys = ::CopyAcceleratorTableW(Frame()->m_hAccelTable, keys, 64);
+    for (int i = 0; i < nKeys; ++i)
+        if (keys[i].cmd != ID_EDIT_COPY && keys[i].cmd != ID_EDIT_CUT && keys[i].cmd != ID_EDIT_PASTE &&
+            keys[i].cmd != ID_EDIT_UNDO)  // the editing keys do nothing
+            commands.insert(keys[i].cmd);
+    for (UINT nID = ID_FILE_MRU_FILE1; nID <= ID_FILE_MRU_FILE16; ++nID)
+        commands.insert(nID);
+    EXPECT_GE(commands.size(), 40u);
+    for (UINT nID : commands)
+    {
+        SCOPED_TRACE(nID);
+        const int nTopic = book.FindContext(HID_BASE_COMMAND + nID);
+        ASSERT_GE(nTopic, 0);
+        EXPECT_FALSE(book.GetTopics()[static_cast<size_t>(nTopic)].m_strText.IsEmpty());
+    }
+    for (UINT nID : {static_cast<UINT>(IDR_MAINFRAME), static_cast<UINT>(AFX_IDW_TOOLBAR),
+                     static_cast<UINT>(AFX_IDW_STATUS_BAR), static_cast<UINT>(AFX_IDW_PANE_FIRST)})
+    {
+        SCOPED_TRACE(nID);
+        EXPECT_GE(book.FindContext(HID_BASE_RESOURCE + nID), 0);
+    }
+    // A context nobody asked for shows the contents.
+    EXPECT_TRUE(app->ShowHelpTopic(HID_BASE_COMMAND + 12345));
+    EXPECT_EQ(Viewer()->GetCurrentTopic(), 0);
+}
+
+TEST_F(Help, HelpModeShowsItsPromptAndCursorUntilEscape)
+{
+    struct Entry
+    {
+        const char* name;
+        bool byKey;
+    };
+    for (const Entry& entry : {Entry{"Shift+F1", true}, Entry{"tool-bar command", false}})
+    {
+        SCOPED_TRACE(entry.name);
+        ASSERT_EQ(MessageLine(), "For Help, press F1");
+        if (entry.byKey)
+        {
+            // Typed on the keyboard, through the system's input queue.
+            INPUT keys[4] = {};
+            const WORD vks[4] = {VK_SHIFT, VK_F1, VK_F1, VK_SHIFT};
+            for (int i = 0; i < 4; ++i)
+            {
+                keys[i].type = INPUT_KEYBOARD;
+                keys[i].ki.wVk = vks[i];
+                keys[i].ki.dwFlags = i >= 2 ? KEYEVENTF_KEYUP : 0;
+            }
+            ASSERT_EQ(::SendInput(4, keys, sizeof(INPUT)), 4u);
+        }
+        else
+            Command(ID_CONTEXT_HELP);
+        Pump(100);
+        EXPECT_TRUE(Frame()->IsInHelpMode());
+        EXPECT_EQ(::GetCapture(), Frame()->m_hWnd);
+        EXPECT_EQ(::GetCursor(), ::LoadCursorW(nullptr, IDC_HELP));
+        EXPECT_EQ(MessageLine(), "Select an object on which to get Help");
+
+        // Keys other than Escape wait: keypad plus leaves the lifetime alone and the mode stays.
+        Doc()->m_bInfinite = false;
+        PressKey(VK_ADD);
+        const BYTE lifetime = Doc()->m_nLifetime;
+        EXPECT_EQ(lifetime, 32);
+        EXPECT_TRUE(Frame()->IsInHelpMode());
+
+        PressKey(VK_ESCAPE);
+        EXPECT_FALSE(Frame()->IsInHelpMode());
+        EXPECT_NE(::GetCapture(), Frame()->m_hWnd);
+        EXPECT_EQ(MessageLine(), "For Help, press F1");
+        EXPECT_EQ(Viewer(), nullptr);
+    }
+}
+
+TEST_F(Help, ClickInHelpModeShowsTheTopicOfWhatWasClicked)
+{
+    struct Case
+    {
+        const char* what;
+        UINT nButton;  // a tool-bar button, 0 for a window
+        HWND hWindow;
+        const char* topic;
+        const char* message;  // the message line afterwards, with the mouse still there
+    };
+    const Case cases[] = {
+        {"New button", ID_FILE_NEW, nullptr, "File > New", "Create a new document"},
+        {"x2 button", ID_ZOOM_2, nullptr, "Magnification 1 to 4", ""},
+        {"infinity button", ID_LIFETIME_INFINITE, nullptr, "Infinite lifetime", ""},
+        {"the world", 0, View()->m_hWnd, "The world window", "For Help, press F1"},
+        {"the status bar", 0, Frame()->m_statusBar.m_hWnd, "The status bar", "For Help, press F1"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const int zoom = Doc()->m_nZoom;
+        const bool infinite = Doc()->m_bInfinite;
+        const int years = Doc()->m_nYears;
+        // Into help mode through the tool bar's own button, as the user does.
+        Click(ButtonCentre(ID_CONTEXT_HELP));
+        ASSERT_TRUE(Frame()->IsInHelpMode());
+        Click(c.nButton != 0 ? ButtonCentre(c.nButton) : CentreOf(c.hWindow));
+        EXPECT_FALSE(Frame()->IsInHelpMode());
+        EXPECT_EQ(ShownTitle(), c.topic);
+        // The click named the button; its command did not run.
+        EXPECT_EQ(Doc()->m_nZoom, zoom);
+        EXPECT_EQ(Doc()->m_bInfinite, infinite);
+        EXPECT_GE(Doc()->m_nYears, years);
+        EXPECT_EQ(MessageLine(), c.message);
+        Viewer()->SendMessage(WM_CLOSE);
+        Pump(50);
+    }
+}
+
+TEST_F(Help, ClickOutsideTheMainWindowLeavesHelpModeWithoutHelp)
+{
+    ASSERT_TRUE(app->ShowHelpTopic(HID_BASE_COMMAND + ID_FILE_SAVE));
+    const std::string shown = ShownTitle();
+    ASSERT_EQ(shown, "File > Save and Save As");
+    Frame()->OnContextHelp();
+    ASSERT_TRUE(Frame()->IsInHelpMode());
+    // The help window lies outside the main window.
+    Click(CentreOf(Viewer()->GetTextBox()));
+    EXPECT_FALSE(Frame()->IsInHelpMode());
+    EXPECT_NE(::GetCapture(), Frame()->m_hWnd);
+    EXPECT_EQ(ShownTitle(), shown);
+    EXPECT_EQ(MessageLine(), "For Help, press F1");
+}
+
+TEST_F(Help, F1ShowsHelpOnTheCurrentContext)
+{
+    // In the world window.
+    View()->SetFocus();
+    PressKey(VK_F1);
+    EXPECT_EQ(ShownTitle(), "The world window");
+    Viewer()->SendMessage(WM_CLOSE);
+
+    // On a highlighted menu item, as the menu reports F1 to the frame.
+    HMENU hFile = ::GetSubMenu(Frame()->GetMenu(), 0);
+    Frame()->SendMessage(WM_MENUSELECT, MAKEWPARAM(ID_FILE_OPEN, MF_HILITE), reinterpret_cast<LPARAM>(hFile));
+    HELPINFO info = {};
+    info.cbSize = sizeof(info);
+    info.iContextType = HELPINFO_MENUITEM;
+    info.iCtrlId = ID_FILE_OPEN;
+    info.hItemHandle = hFile;
+    Frame()->SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+    EXPECT_EQ(ShownTitle(), "File > Open");
+    Viewer()->SendMessage(WM_CLOSE);
+
+    // F1 typed while the mouse rests on a tool-bar button: that button's command.
+    Frame()->SendMessage(WM_KV_SETMESSAGESTRING, ID_FILE_PRINT);
+    View()->SetFocus();
+    INPUT keys[2] = {};
+    keys[0].type = keys[1].type = INPUT_KEYBOARD;
+    keys[0].ki.wVk = keys[1].ki.wVk = VK_F1;
+    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ASSERT_EQ(::SendInput(2, keys, sizeof(INPUT)), 2u);
+    Pump(300);
+    EXPECT_EQ(ShownTitle(), "File > Print and Print Preview");
+    // F1 in the help window leaves it where it is.
+    ASSERT_EQ(::GetActiveWindow(), Viewer()->m_hWnd);
+    ASSERT_EQ(::SendInput(2, keys, sizeof(INPUT)), 2u);
+    Pump(300);
+    EXPECT_EQ(ShownTitle(), "File > Print and Print Preview");
+    Viewer()->SendMessage(WM_CLOSE);
+
+    // F1 while the highlighted item is still tracked.
+    Frame()->SendMessage(WM_MENUSELECT, MAKEWPARAM(ID_LIFETIME_UP, MF_HILITE), reinterpret_cast<LPARAM>(hFile));
+    Frame()->OnHelp();
+    EXPECT_EQ(ShownTitle(), "Increase and decrease the lifetime");
+}
+
+// The keys as the user presses them: Alt+F opens the File menu, Down moves to
+// its second item, F1 asks for help on it.
+TEST_F(Help, F1InAnOpenMenuShowsTheHighlightedCommand)
+{
+    // Should the menu not close, a timer ends it so the test cannot hang.
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 3000, EndMenuTimer);
+    INPUT keys[8] = {};
+    const WORD vks[4] = {VK_MENU, 'F', VK_DOWN, VK_F1};
+    const int order[8][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {2, 0}, {2, 1}, {3, 0}, {3, 1}};
+    for (int i = 0; i < 8; ++i)
+    {
+        keys[i].type = INPUT_KEYBOARD;
+        keys[i].ki.wVk = vks[order[i][0]];
+        keys[i].ki.dwFlags = order[i][1] ? KEYEVENTF_KEYUP : 0;
+    }
+    ASSERT_EQ(::SendInput(8, keys, sizeof(INPUT)), 8u);
+    Pump(1000);
+    ::KillTimer(nullptr, timer);
+    EXPECT_EQ(ShownTitle(), "File > Open");
+}
+
+}  // namespace

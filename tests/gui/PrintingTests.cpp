@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "framework/core/CommandLineInfo.h"
+#include "framework/win32/FrameworkIds.h"
+#include "tests/gui/support/AppFixture.h"
+
+#include <winspool.h>
+
+// Printing on the PDF printer that the test command sets up (CUPS with
+// cups-pdf, named in KESTOVAR_PDF_PRINTER, writing to KESTOVAR_PDF_DIR).
+namespace {
+
+using Printing = AppFixture;
+
+std::wstring EnvOr(const wchar_t* name, const wchar_t* fallback)
+{
+    const wchar_t* value = _wgetenv(name);
+    return value != nullptr && *value != 0 ? value : fallback;
+}
+
+std::wstring PdfPrinter()
+{
+    return EnvOr(L"KESTOVAR_PDF_PRINTER", L"PDF");
+}
+
+// The printers the system lists (EnumPrintersW, level 4), from the spooler
+// loaded on demand as the program's own printing loads it.
+std::vector<std::wstring> InstalledPrinters()
+{
+    std::vector<std::wstring> names;
+    HMODULE hSpool = ::LoadLibraryW(L"winspool.drv");
+    if (hSpool == nullptr)
+        return names;
+    using EnumPrintersFn = BOOL(WINAPI*)(DWORD, LPWSTR, DWORD, LPBYTE, DWORD, LPDWORD, LPDWORD);
+    auto pEnum = reinterpret_cast<EnumPrintersFn>(reinterpret_cast<void*>(::GetProcAddress(hSpool, "EnumPrintersW")));
+    DWORD needed = 0, count = 0;
+    const DWORD flags = PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS;
+    if (pEnum != nullptr)
+    {
+        pEnum(flags, nullptr, 4, nullptr, 0, &needed, &count);
+        std::vector<BYTE> buffer(needed + 1);
+        if (pEnum(flags, nullptr, 4, buffer.data(), needed, &needed, &count))
+        {
+            const auto* info = reinterpret_cast<const PRINTER_INFO_4W*>(buffer.data());
+            for (DWORD i = 0; i < count; ++i)
+                names.emplace_back(info[i].pPrinterName);
+        }
+    }
+    ::FreeLibrary(hSpool);
+    return names;
+}
+
+// The title the tests give the world: cups-pdf names each file after its
+// job, so the files of this process are told from those of any other.
+std::wstring JobTitle()
+{
+    wchar_t title[32];
+    wsprintfW(title, L"kvgui%lu", ::GetCurrentProcessId());
+    return title;
+}
+
+// The printer's output folder as a Windows path (drive Z: is the root), empty when not named.
+std::wstring PdfFolder()
+{
+    std::wstring folder;
+    const char* unix = std::getenv("KESTOVAR_PDF_DIR");
+    if (unix == nullptr)
+        return folder;
+    folder = L"Z:";
+    for (const char* p = unix; *p != 0; ++p)
+        folder += *p == '/' ? L'\\' : static_cast<wchar_t>(*p);
+    return folder;
+}
+
+// This process's PDF files in the printer's output folder, each with the time
+// it was written: a job of the same title writes the same name again.
+std::set<std::wstring> PdfFiles(bool bNamesOnly = false)
+{
+    std::set<std::wstring> files;
+    const std::wstring folder = PdfFolder();
+    if (folder.empty())
+        return files;
+    const std::wstring pattern = folder + L"\\" + JobTitle() + L"*.pdf";
+    WIN32_FIND_DATAW data;
+    HANDLE h = ::FindFirstFileW(pattern.c_str(), &data);
+    if (h == INVALID_HANDLE_VALUE)
+        return files;
+    do
+    {
+        wchar_t stamp[40];
+        wsprintfW(stamp, L"|%08lx%08lx", data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime);
+        files.insert(bNamesOnly ? std::wstring(data.cFileName) : std::wstring(data.cFileName) + stamp);
+    }
+    while (::FindNextFileW(h, &data));
+    ::FindClose(h);
+    return files;
+}
+
+// Removes this process's PDF files when the test ends.
+struct OwnPdfsRemoved
+{
+    ~OwnPdfsRemoved()
+    {
+        for (const std::wstring& name : PdfFiles(true))
+            ::DeleteFileW((PdfFolder() + L"\\" + name).c_str());
+    }
+};
+
+// Answers the next dialog box of this thread that becomes active with a
+// button (IDOK, IDCANCEL), as a user would click it: the one with the given
+// caption, or without one any but the framework's printing box ("Printing").
+class DialogAnswer
+{
+public:
+    explicit DialogAnswer(int nButton, const wchar_t* pszCaption = nullptr)
+        : m_nButton(nButton), m_caption(pszCaption != nullptr ? pszCaption : L"")
+    {
+        s_pThis = this;
+        m_hHook = ::SetWindowsHookExW(WH_CBT, Hook, nullptr, ::GetCurrentThreadId());
+    }
+    ~DialogAnswer()
+    {
+        ::UnhookWindowsHookEx(m_hHook);
+        s_pThis = nullptr;
+    }
+    DialogAnswer(const DialogAnswer&) = delete;
+    DialogAnswer& operator=(const DialogAnswer&) = delete;
+
+    int answered = 0;
+    std::wstring caption;  // of the dialog answered
+
+private:
+    static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        if (nCode == HCBT_ACTIVATE && s_pThis != nullptr && s_pThis->answered == 0)
+        {
+            const HWND hWnd = reinterpret_cast<HWND>(wParam);
+            wchar_t cls[32] = {};
+            wchar_t text[128] = {};
+            ::GetClassNameW(hWnd, cls, 32);
+            ::GetWindowTextW(hWnd, text, 128);
+            const bool wanted = s_pThis->m_caption.empty() ? std::wstring(text) != L"Printing"
+                                                           : s_pThis->m_caption == text;
+            if (std::wstring(cls) == L"#32770" && wanted)
+            {
+                s_pThis->caption = text;
+                ++s_pThis->answered;
+                ::PostMessageW(hWnd, WM_COMMAND, MAKEWPARAM(s_pThis->m_nButton, BN_CLICKED), 0);
+            }
+        }
+        return ::CallNextHookEx(s_pThis != nullptr ? s_pThis->m_hHook : nullptr, nCode, wParam, lParam);
+    }
+
+    static DialogAnswer* s_pThis;
+    HHOOK m_hHook;
+    int m_nButton;
+    std::wstring m_caption;
+};
+
+DialogAnswer* DialogAnswer::s_pThis = nullptr;
+
+// Waits up to the time for a PDF that is not among those before.
+bool NewPdfAppears(const std::set<std::wstring>& before, int milliseconds)
+{
+    for (int waited = 0; waited <= milliseconds; waited += 250)
+    {
+        for (const std::wstring& f : PdfFiles())
+            if (before.count(f) == 0)
+                return true;
+        ::Sleep(250);
+    }
+    return false;
+}
+
+CString DeviceName(HGLOBAL hDevNames)
+{
+    CString name;
+    if (auto* p = static_cast<const DEVNAMES*>(::GlobalLock(hDevNames)))
+    {
+        name = reinterpret_cast<LPCWSTR>(p) + p->wDeviceOffset;
+        ::GlobalUnlock(hDevNames);
+    }
+    return name;
+}
+
+TEST_F(Printing, WineSeesThePdfPrinter)
+{
+    const std::vector<std::wstring> printers = InstalledPrinters();
+    bool found = false;
+    for (const std::wstring& p : printers)
+        found = found || p == PdfPrinter();
+    EXPECT_TRUE(found) << "EnumPrintersW lists " << printers.size() << " printers, none named the PDF printer";
+    ASSERT_NE(nullptr, std::getenv("KESTOVAR_PDF_DIR")) << "the test command names the PDF printer's folder";
+}
+
+TEST_F(Printing, DirectPrintingPrintsOnePageAndAdvancesTheWorldOnce)
+{
+    OwnPdfsRemoved removed;
+    ::KillTimer(View()->m_hWnd, View()->m_nTimer);
+    Doc()->SetTitle(JobTitle().c_str());
+    PumpPending();
+    const std::set<std::wstring> before = PdfFiles();
+    const int years = Doc()->m_nYears;
+    DialogAnswer noDialog(IDCANCEL);
+    Command(ID_FILE_PRINT_DIRECT);
+    EXPECT_EQ(years + 1, Doc()->m_nYears);
+    EXPECT_EQ(0, noDialog.answered) << "direct printing showed " << CString(noDialog.caption.c_str()).GetString();
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_TRUE(NewPdfAppears(before, 30000));
+    // The main window takes input again after the job.
+    EXPECT_TRUE(Frame()->IsWindowEnabled());
+}
+
+TEST_F(Printing, CancelInThePrintingBoxAbortsTheJob)
+{
+    OwnPdfsRemoved removed;
+    ::KillTimer(View()->m_hWnd, View()->m_nTimer);
+    Doc()->SetTitle(JobTitle().c_str());
+    PumpPending();
+    const std::set<std::wstring> before = PdfFiles();
+    const int years = Doc()->m_nYears;
+    DialogAnswer cancel(IDCANCEL, L"Printing");
+    Command(ID_FILE_PRINT_DIRECT);
+    EXPECT_EQ(1, cancel.answered);
+    // Cancelled before the page: nothing drawn, nothing printed, and the application goes on.
+    EXPECT_EQ(years, Doc()->m_nYears);
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_FALSE(NewPdfAppears(before, 5000));
+    EXPECT_TRUE(Frame()->IsWindowEnabled());
+}
+
+TEST_F(Printing, CancelledPrintDialogPrintsNothingAndDoesNotStep)
+{
+    OwnPdfsRemoved removed;
+    ::KillTimer(View()->m_hWnd, View()->m_nTimer);
+    Doc()->SetTitle(JobTitle().c_str());
+    PumpPending();
+    const std::set<std::wstring> before = PdfFiles();
+    const int years = Doc()->m_nYears;
+    DialogAnswer cancel(IDCANCEL);
+    Command(ID_FILE_PRINT);
+    EXPECT_EQ(1, cancel.answered);
+    EXPECT_EQ(years, Doc()->m_nYears);
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_FALSE(NewPdfAppears(before, 3000));
+}
+
+TEST_F(Printing, ConfirmedPrintDialogPrintsThePage)
+{
+    OwnPdfsRemoved removed;
+    ::KillTimer(View()->m_hWnd, View()->m_nTimer);
+    Doc()->SetTitle(JobTitle().c_str());
+    PumpPending();
+    const std::set<std::wstring> before = PdfFiles();
+    const int years = Doc()->m_nYears;
+    DialogAnswer ok(IDOK);
+    Command(ID_FILE_PRINT);
+    EXPECT_EQ(1, ok.answered);
+    EXPECT_EQ(years + 1, Doc()->m_nYears);
+    EXPECT_TRUE(NewPdfAppears(before, 30000));
+}
+
+TEST_F(Printing, PrintSetupChoiceStaysTheDefaultAndCancelKeepsIt)
+{
+    ::KillTimer(View()->m_hWnd, View()->m_nTimer);
+    PumpPending();
+    const int years = Doc()->m_nYears;
+    {
+        DialogAnswer ok(IDOK);
+        Command(ID_FILE_PRINT_SETUP);
+        EXPECT_EQ(1, ok.answered);
+    }
+    ASSERT_NE(nullptr, app->m_hDevNames);
+    EXPECT_STREQ(PdfPrinter().c_str(), DeviceName(app->m_hDevNames).GetString());
+    const HGLOBAL names = app->m_hDevNames;
+    const HGLOBAL mode = app->m_hDevMode;
+    {
+        DialogAnswer cancel(IDCANCEL);
+        Command(ID_FILE_PRINT_SETUP);
+        EXPECT_EQ(1, cancel.answered);
+    }
+    EXPECT_EQ(names, app->m_hDevNames);
+    EXPECT_EQ(mode, app->m_hDevMode);
+    // Print Setup does not print or step.
+    EXPECT_EQ(years, Doc()->m_nYears);
+    EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(Printing, UnreachableNamedPrinterGivesTheMessageAndDoesNotStep)
+{
+    ::KillTimer(View()->m_hWnd, View()->m_nTimer);
+    PumpPending();
+    CCommandLineInfo cmdInfo;
+    cmdInfo.m_nShellCommand = CCommandLineInfo::FilePrintTo;
+    cmdInfo.m_strPrinterName = L"NoSuchPrinter";
+    cmdInfo.m_strDriverName = L"winspool";
+    cmdInfo.m_strPortName = L"nowhere";
+    const int years = Doc()->m_nYears;
+    app->m_pCmdInfo = &cmdInfo;
+    View()->OnCmdMsg(ID_FILE_PRINT_DIRECT, CN_COMMAND, nullptr, nullptr);
+    app->m_pCmdInfo = nullptr;
+    ASSERT_EQ(1u, services.messages.size());
+    EXPECT_STREQ(L"Could not start print job.", services.messages[0].GetString());
+    EXPECT_EQ(years, Doc()->m_nYears);
+}
+
+}  // namespace
