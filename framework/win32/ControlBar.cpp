@@ -108,6 +108,11 @@ CSize CControlBar::CalcFloatingLayout(int)
     return CalcFixedLayout(FALSE, TRUE);
 }
 
+int CControlBar::CalcFloatingWidthFor(int)
+{
+    return -1;
+}
+
 CSize CControlBar::CalcDragSize(DWORD dwSide)
 {
     return CalcFixedLayout(FALSE, dwSide == 0 || (dwSide & CBRS_ORIENT_HORZ) != 0);

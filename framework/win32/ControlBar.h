@@ -54,6 +54,9 @@ public:
     // Lays a floating bar out at most cxClient pixels wide (a negative width
     // keeps the last one); the client size that it then needs.
     virtual CSize CalcFloatingLayout(int cxClient);
+    // The client width at which a floating bar is about cyClient tall (its
+    // window's height was dragged), or -1 when its height does not depend on its width.
+    virtual int CalcFloatingWidthFor(int cyClient);
     // The bar's size docked on edge dwSide (a CBRS_ALIGN_ bit), or its floating
     // client size for 0, without laying it out; for the tracking frame of a drag.
     virtual CSize CalcDragSize(DWORD dwSide);

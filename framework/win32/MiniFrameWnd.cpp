@@ -45,6 +45,13 @@ void CMiniFrameWnd::FitWindowPos(WINDOWPOS* pPos)
     CRect rcNow;
     GetWindowRect(&rcNow);
     const CSize frame = CalcWindowSize(CSize(0, 0));
+    if (pPos->cx == rcNow.Width() && pPos->cy != rcNow.Height())
+    {
+        // Only the height was dragged: the rows take the width that gives about that height.
+        const int cxClient = m_pBar->CalcFloatingWidthFor(pPos->cy - frame.cy);
+        if (cxClient >= 0)
+            pPos->cx = cxClient + frame.cx;
+    }
     const CSize sizeClient = m_pBar->CalcFloatingLayout(std::max(0, static_cast<int>(pPos->cx - frame.cx)));
     const CSize sizeWindow = CalcWindowSize(sizeClient);
     // An edge dragged at the left or top keeps the opposite edge in place.

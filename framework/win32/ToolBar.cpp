@@ -274,6 +274,17 @@ CSize CToolBar::CalcFloatingLayout(int cxClient)
     return CalcFixedLayout(FALSE, TRUE);
 }
 
+int CToolBar::CalcFloatingWidthFor(int cyClient)
+{
+    // The widest rows that are at least that tall; narrower ones are taller.
+    const CRect in = CalcInsets(TRUE);
+    const int cyButtons = cyClient - in.top - in.bottom;
+    int cx = CalcRows(0, nullptr).cx;
+    while (cx > m_sizeButton.cx && CalcRows(cx, nullptr).cy < cyButtons)
+        cx = CalcRows(cx - 1, nullptr).cx;
+    return cx + in.left + in.right;
+}
+
 CSize CToolBar::CalcDragSize(DWORD dwSide)
 {
     // Estimated from the buttons, without laying the control out.

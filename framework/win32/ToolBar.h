@@ -46,6 +46,7 @@ public:
     void SetBarStyle(DWORD dwStyle) override;
     // Floating, the buttons wrap into rows no wider than the width.
     CSize CalcFloatingLayout(int cxClient) override;
+    int CalcFloatingWidthFor(int cyClient) override;
     CSize CalcDragSize(DWORD dwSide) override;
 
     // Width of a separator, pixels.

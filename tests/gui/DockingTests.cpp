@@ -369,6 +369,17 @@ TEST_F(Docking, ResizingTheFloatingWindowWrapsTheButtonsIntoRows)
     EXPECT_EQ(rcMiniClient.Size(), rcBar.Size());
     EXPECT_EQ(rcMiniClient.Height(), Bar().CalcFixedLayout(FALSE, TRUE).cy);
 
+    // The bottom border dragged down: more rows, narrower and taller.
+    const CPoint bottom(rcNarrow.left + rcNarrow.Width() / 2, rcNarrow.bottom - 2);
+    Drag(bottom, CPoint(bottom.x, bottom.y + 3 * Bar().GetButtonSize().cy));
+    CRect rcTaller;
+    Mini()->GetWindowRect(&rcTaller);
+    EXPECT_EQ(rcNarrow.TopLeft(), rcTaller.TopLeft());
+    EXPECT_GT(rcTaller.Height(), rcNarrow.Height());
+    EXPECT_LT(rcTaller.Width(), rcNarrow.Width());
+    EXPECT_GT(ButtonRows().size(), nRows);
+    ExpectButtonsInsideAndApart();
+
     // Narrower still than one button: one button a row, 13 rows.
     Mini()->SetWindowPos(nullptr, 0, 0, 10, rcNarrow.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     PumpPending();
