@@ -45,13 +45,6 @@ void CMiniFrameWnd::FitWindowPos(WINDOWPOS* pPos)
     CRect rcNow;
     GetWindowRect(&rcNow);
     const CSize frame = CalcWindowSize(CSize(0, 0));
-    if (pPos->cx == rcNow.Width() && pPos->cy != rcNow.Height())
-    {
-        // Only the height was dragged: the rows take the width that gives about that height.
-        const int cxClient = m_pBar->CalcFloatingWidthFor(pPos->cy - frame.cy);
-        if (cxClient >= 0)
-            pPos->cx = cxClient + frame.cx;
-    }
     const CSize sizeClient = m_pBar->CalcFloatingLayout(std::max(0, static_cast<int>(pPos->cx - frame.cx)));
     const CSize sizeWindow = CalcWindowSize(sizeClient);
     // An edge dragged at the left or top keeps the opposite edge in place.
@@ -70,6 +63,18 @@ LRESULT CMiniFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     {
     case WM_WINDOWPOSCHANGING:
         FitWindowPos(reinterpret_cast<WINDOWPOS*>(lParam));
+        break;
+    case WM_SIZING:
+        if ((wParam == WMSZ_TOP || wParam == WMSZ_BOTTOM) && m_pBar != nullptr)
+        {
+            // The top or bottom edge dragged: the rows take the width that gives about that height.
+            auto* prc = reinterpret_cast<RECT*>(lParam);
+            const CSize frame = CalcWindowSize(CSize(0, 0));
+            const int cxClient = m_pBar->CalcFloatingWidthFor(static_cast<int>(prc->bottom - prc->top) - frame.cy);
+            if (cxClient >= 0)
+                prc->right = prc->left + cxClient + frame.cx;
+            return TRUE;
+        }
         break;
     case WM_SIZE:
         PlaceBar();

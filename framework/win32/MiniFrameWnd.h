@@ -7,7 +7,8 @@ class CFrameWnd;
 
 // The small tool window of a floating control bar: caption with a close box,
 // sizing border, owned by the bar's docking frame. The bar fills its client;
-// resizing lays the bar out to the new width and the height follows. Dragging
+// resizing lays the bar out to the new width and the height follows (a dragged
+// top or bottom edge picks the width that gives about that height). Dragging
 // the caption moves the bar as a drag of the bar does (so it can dock again);
 // double-clicking the caption docks it; the close box hides it. Commands and
 // notifications that reach the window go on to the docking frame.

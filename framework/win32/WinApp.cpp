@@ -296,14 +296,26 @@ BOOL CWinApp::OnDDECommand(LPCTSTR lpszCommand)
     CDdeCommand command;
     if (!ParseDdeCommand(lpszCommand, command))
         return FALSE;
-    if (command.verb == L"open" || command.verb == L"print" || command.verb == L"printto")
+    if (command.verb == L"open")
     {
         if (m_pMainWnd != nullptr && m_pMainWnd->m_hWnd != nullptr)
             ::SetForegroundWindow(m_pMainWnd->m_hWnd);
         OpenDocumentFile(command.args[0]);
         return TRUE;
     }
-    return FALSE;
+    // Printing as the command line's "p" and "pt" do it, on the default or the named printer.
+    CCommandLineInfo info;
+    info.m_strFileName = command.args[0];
+    info.m_nShellCommand = CCommandLineInfo::FilePrint;
+    if (command.verb == L"printto")
+    {
+        info.m_nShellCommand = CCommandLineInfo::FilePrintTo;
+        info.m_strPrinterName = command.args[1];
+        info.m_strDriverName = command.args[2];
+        info.m_strPortName = command.args[3];
+    }
+    PrintDocumentFile(info);
+    return TRUE;
 }
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)

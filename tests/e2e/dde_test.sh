@@ -22,6 +22,26 @@ wine "$client" Kestovar system "[open(\"$(winepath -w "$work/dde.kvr")\"" >>"$wo
 check "a malformed request is refused" "$?" 1
 wine "$client" Kestovar other "[open(\"x\")]" >>"$work/client.log" 2>&1
 check "another topic finds no server" "$?" 2
+
+# A print request prints the world on the default printer (the PDF printer of the test command).
+out=${KESTOVAR_PDF_DIR:-}
+if [ -n "$out" ] && [ -d "$out" ]; then
+  job=kvdde$$
+  cp "$work/dde.kvr" "$work/$job.kvr"
+  trap 'rm -f "$out/$job"*.pdf; kv_e2e_cleanup' EXIT
+  wine "$client" Kestovar system "[print(\"$(winepath -w "$work/$job.kvr")\")]" >>"$work/client.log" 2>&1
+  check "a print request is accepted" "$?" 0
+  printed=no
+  for i in $(seq 1 60); do
+    f=$(find "$out" -maxdepth 1 -name "$job*.pdf" 2>/dev/null | head -n 1)
+    if [ -n "$f" ] && sleep 0.5 && pdfinfo "$f" >/dev/null 2>&1; then printed=yes; break; fi
+    sleep 1
+  done
+  check "a print request prints the world" "$printed" yes
+else
+  echo "FAILED: no PDF printer output folder (KESTOVAR_PDF_DIR): the test command sets it up"
+  failures=$((failures + 1))
+fi
 kv_stop
 
 [ "$failures" -eq 0 ] && echo "DDE test passed" || { echo "$failures checks failed"; exit 1; }

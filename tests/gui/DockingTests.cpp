@@ -134,7 +134,7 @@ protected:
         inputs.push_back(MouseInput(move, from));
         if (control)
             inputs.push_back(PacedInput::Control(true));
-        inputs.push_back(MouseInput(MOUSEEVENTF_LEFTDOWN));
+        inputs.push_back(MouseInput(MOUSEEVENTF_LEFTDOWN | move, from));
         const int steps = 8;
         for (int i = 1; i <= steps; ++i)
             inputs.push_back(MouseInput(move, CPoint(from.x + (to.x - from.x) * i / steps,
@@ -144,8 +144,8 @@ protected:
             inputs.push_back(KeyInput(VK_ESCAPE, false));
             inputs.push_back(KeyInput(VK_ESCAPE, true));
         }
-        // The button comes up where the last move went: the virtual screen reports
-        // the pointer's warps late, and a bare button event would take such a stale place.
+        // The buttons go down and up where the moves went: the virtual screen reports
+        // the pointer's warps late, and a bare button event could take a stale place.
         inputs.push_back(MouseInput(move, to));
         inputs.push_back(MouseInput(MOUSEEVENTF_LEFTUP | move, to));
         if (control)
@@ -167,8 +167,8 @@ protected:
     {
         ::SetCursorPos(pt.x, pt.y);
         Pump(50);
-        Play({MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, pt), MouseInput(MOUSEEVENTF_LEFTDOWN),
-              MouseInput(MOUSEEVENTF_LEFTUP)});
+        const DWORD at = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+        Play({MouseInput(at, pt), MouseInput(MOUSEEVENTF_LEFTDOWN | at, pt), MouseInput(MOUSEEVENTF_LEFTUP | at, pt)});
     }
 
     void DoubleClick(CPoint pt)
@@ -176,9 +176,10 @@ protected:
         ::SetCursorPos(pt.x, pt.y);
         Pump(50);
         // Both presses within the double-click time, all in one go.
-        INPUT inputs[] = {MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, pt), MouseInput(MOUSEEVENTF_LEFTDOWN),
-                          MouseInput(MOUSEEVENTF_LEFTUP), MouseInput(MOUSEEVENTF_LEFTDOWN),
-                          MouseInput(MOUSEEVENTF_LEFTUP)};
+        const DWORD at = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+        INPUT inputs[] = {MouseInput(at, pt), MouseInput(MOUSEEVENTF_LEFTDOWN | at, pt),
+                          MouseInput(MOUSEEVENTF_LEFTUP | at, pt), MouseInput(MOUSEEVENTF_LEFTDOWN | at, pt),
+                          MouseInput(MOUSEEVENTF_LEFTUP | at, pt)};
         ASSERT_EQ(::SendInput(5, inputs, sizeof(INPUT)), 5u);
         Pump(300);
     }
@@ -371,6 +372,7 @@ TEST_F(Docking, ResizingTheFloatingWindowWrapsTheButtonsIntoRows)
 
     // The bottom border dragged down: more rows, narrower and taller.
     const CPoint bottom(rcNarrow.left + rcNarrow.Width() / 2, rcNarrow.bottom - 2);
+    ASSERT_EQ(HTBOTTOM, ::SendMessageW(Mini()->m_hWnd, WM_NCHITTEST, 0, MAKELPARAM(bottom.x, bottom.y)));
     Drag(bottom, CPoint(bottom.x, bottom.y + 3 * Bar().GetButtonSize().cy));
     CRect rcTaller;
     Mini()->GetWindowRect(&rcTaller);
