@@ -91,13 +91,7 @@ wine "$exe" /unregserver >"$work/unregister2.log" 2>&1 &
 kv_pid=$!
 sleep 3
 check "unregister: waits on its message" "$(kill -0 "$kv_pid" 2>/dev/null && echo running)" running
-ended=no
-for i in $(seq 1 20); do
-  kv_answer Return
-  sleep 1
-  kill -0 "$kv_pid" 2>/dev/null || { ended=yes; break; }
-done
-check "unregister: ends after the message" "$ended" yes
+check "unregister: ends after the message" "$(kv_answer_until_end)" yes
 check "unregister: profile removed" "$(reg_exists "$profile\\Kestovar")" no
 wineserver -w
 

@@ -68,6 +68,18 @@ kv_answer() {
   kv_key "${1:-Return}"
 }
 
+# kv_answer_until_end: answers the program's message with Enter, again while
+# the box may still be on its way, until the program ends; "yes" when it did.
+kv_answer_until_end() {
+  local i
+  for i in $(seq 1 20); do
+    kv_answer Return
+    sleep 1
+    kill -0 "$kv_pid" 2>/dev/null || { echo yes; return; }
+  done
+  echo no
+}
+
 # kv_stop: ends the program as a user would (Alt+F4), then makes sure.
 kv_stop() {
   kv_key alt+F4

@@ -35,14 +35,7 @@ sleep 4
 kv_shot "$work/message.png"
 check "short file: the program waits on its message" "$(kill -0 "$kv_pid" 2>/dev/null && echo running)" running
 check "short file: no picture" "$(kv_bbox "$work/message.png" 000060 | cut -d' ' -f1)" 0
-# Enter closes the message; pressed again while the box may still be on its way.
-ended=no
-for i in $(seq 1 20); do
-  kv_answer Return
-  sleep 1
-  kill -0 "$kv_pid" 2>/dev/null || { ended=yes; break; }
-done
-check "short file: the program ends after the message" "$ended" yes
+check "short file: the program ends after the message" "$(kv_answer_until_end)" yes
 kv_stop
 
 [ "$failures" -eq 0 ] && echo "start-up test passed" || { echo "$failures checks failed"; exit 1; }
