@@ -262,7 +262,9 @@ run_ctest() {
   say "tests in build/$tree"
   # ctest handles Ctrl-C itself and exits normally, which would keep this
   # script going; waiting on it in the background lets the signal stop us.
-  (cd "$build/$tree" && exec ctest --output-on-failure --parallel "$jobs" --output-log "$log") &
+  # KESTOVAR_CTEST_ARGS (for instance "-R e2e") narrows the tests while working on them.
+  # shellcheck disable=SC2086
+  (cd "$build/$tree" && exec ctest --output-on-failure --parallel "$jobs" --output-log "$log" ${KESTOVAR_CTEST_ARGS:-}) &
   child_pid=$!
   wait "$child_pid"
   rc=$?

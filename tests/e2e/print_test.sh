@@ -147,12 +147,7 @@ for i in $(seq 1 60); do
 done
 check "unreachable printer: a message box" "$([ -n "$box" ] && echo yes)" yes
 kv_shot "$work/unreachable.png"
-kv_answer Return
-for i in $(seq 1 50); do
-  kill -0 "$kv_pid" 2>/dev/null || break
-  sleep 0.2
-done
-check "unreachable printer: the program ends after the message" "$(kill -0 "$kv_pid" 2>/dev/null && echo running || echo ended)" ended
+check "unreachable printer: the program ends after the message" "$(kv_answer_until_end)" yes
 kv_pid=
 check "unreachable printer: nothing printed" "$(new_pdfs | wc -l)" 0
 
