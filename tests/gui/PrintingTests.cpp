@@ -15,8 +15,6 @@
 // cups-pdf, named in KESTOVAR_PDF_PRINTER, writing to KESTOVAR_PDF_DIR).
 namespace {
 
-using Printing = AppFixture;
-
 std::wstring EnvOr(const wchar_t* name, const wchar_t* fallback)
 {
     const wchar_t* value = _wgetenv(name);
@@ -188,6 +186,19 @@ CString DeviceName(HGLOBAL hDevNames)
     return name;
 }
 
+class Printing : public AppFixture
+{
+protected:
+    // Stops the timer's paints, names the job after this run and returns the PDFs there are so far.
+    std::set<std::wstring> StartJob()
+    {
+        ::KillTimer(View()->m_hWnd, View()->m_nTimer);
+        Doc()->SetTitle(JobTitle().c_str());
+        PumpPending();
+        return PdfFiles();
+    }
+};
+
 TEST_F(Printing, WineSeesThePdfPrinter)
 {
     const std::vector<std::wstring> printers = InstalledPrinters();
@@ -201,10 +212,7 @@ TEST_F(Printing, WineSeesThePdfPrinter)
 TEST_F(Printing, DirectPrintingPrintsOnePageAndAdvancesTheWorldOnce)
 {
     OwnPdfsRemoved removed;
-    ::KillTimer(View()->m_hWnd, View()->m_nTimer);
-    Doc()->SetTitle(JobTitle().c_str());
-    PumpPending();
-    const std::set<std::wstring> before = PdfFiles();
+    const std::set<std::wstring> before = StartJob();
     const int years = Doc()->m_nYears;
     DialogAnswer noDialog(IDCANCEL);
     Command(ID_FILE_PRINT_DIRECT);
@@ -219,10 +227,7 @@ TEST_F(Printing, DirectPrintingPrintsOnePageAndAdvancesTheWorldOnce)
 TEST_F(Printing, CancelInThePrintingBoxAbortsTheJob)
 {
     OwnPdfsRemoved removed;
-    ::KillTimer(View()->m_hWnd, View()->m_nTimer);
-    Doc()->SetTitle(JobTitle().c_str());
-    PumpPending();
-    const std::set<std::wstring> before = PdfFiles();
+    const std::set<std::wstring> before = StartJob();
     const int years = Doc()->m_nYears;
     DialogAnswer cancel(IDCANCEL, L"Printing");
     Command(ID_FILE_PRINT_DIRECT);
@@ -237,10 +242,7 @@ TEST_F(Printing, CancelInThePrintingBoxAbortsTheJob)
 TEST_F(Printing, CancelledPrintDialogPrintsNothingAndDoesNotStep)
 {
     OwnPdfsRemoved removed;
-    ::KillTimer(View()->m_hWnd, View()->m_nTimer);
-    Doc()->SetTitle(JobTitle().c_str());
-    PumpPending();
-    const std::set<std::wstring> before = PdfFiles();
+    const std::set<std::wstring> before = StartJob();
     const int years = Doc()->m_nYears;
     DialogAnswer cancel(IDCANCEL);
     Command(ID_FILE_PRINT);
@@ -253,10 +255,7 @@ TEST_F(Printing, CancelledPrintDialogPrintsNothingAndDoesNotStep)
 TEST_F(Printing, ConfirmedPrintDialogPrintsThePage)
 {
     OwnPdfsRemoved removed;
-    ::KillTimer(View()->m_hWnd, View()->m_nTimer);
-    Doc()->SetTitle(JobTitle().c_str());
-    PumpPending();
-    const std::set<std::wstring> before = PdfFiles();
+    const std::set<std::wstring> before = StartJob();
     const int years = Doc()->m_nYears;
     DialogAnswer ok(IDOK);
     Command(ID_FILE_PRINT);

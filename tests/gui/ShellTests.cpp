@@ -31,17 +31,7 @@ protected:
         AppFixture::TearDown();
     }
 
-    // A world file whose header holds the year count.
-    CString World(const char* name, std::uint8_t years)
-    {
-        std::vector<std::uint8_t> bytes(262154, 0);
-        bytes[0] = 1;
-        bytes[4] = years;
-        bytes[8] = 32;
-        const CString path = dir.File(name);
-        WriteBytes(path, bytes);
-        return path;
-    }
+    CString World(const char* name, std::uint8_t years) { return WriteEmptyWorld(dir, name, years); }
 
     TempFolder dir;
 };

@@ -67,3 +67,14 @@ void WriteBytes(const CString& path, const std::vector<std::uint8_t>& bytes)
     std::ofstream out(ToPath(path), std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
+
+CString WriteEmptyWorld(const TempFolder& folder, const char* name, std::uint8_t years)
+{
+    std::vector<std::uint8_t> bytes(262154, 0);
+    bytes[0] = 1;
+    bytes[4] = years;
+    bytes[8] = 32;
+    const CString path = folder.File(name);
+    WriteBytes(path, bytes);
+    return path;
+}

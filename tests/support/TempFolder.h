@@ -29,3 +29,5 @@ CString ToCString(const std::filesystem::path& p);
 std::filesystem::path ToPath(const CString& s);
 std::vector<std::uint8_t> ReadBytes(const CString& path);
 void WriteBytes(const CString& path, const std::vector<std::uint8_t>& bytes);
+// A world file in the folder: an empty field, magnification 1, lifetime 32 and the given year count.
+CString WriteEmptyWorld(const TempFolder& folder, const char* name, std::uint8_t years);

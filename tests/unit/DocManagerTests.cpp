@@ -25,17 +25,7 @@ protected:
             host.DestroyFrame(tmpl->GetOpenFrame());
     }
 
-    // A world file with the given year count in its header.
-    CString WorldFile(const char* name, std::uint8_t years)
-    {
-        std::vector<std::uint8_t> bytes(262154, 0);
-        bytes[0] = 1;
-        bytes[4] = years;
-        bytes[8] = 32;
-        const CString path = dir.File(name);
-        WriteBytes(path, bytes);
-        return path;
-    }
+    CString WorldFile(const char* name, std::uint8_t years) { return WriteEmptyWorld(dir, name, years); }
 
     TempFolder dir;
     RecordingServices services;
