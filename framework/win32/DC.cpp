@@ -68,6 +68,36 @@ CPoint CDC::SetViewportOrg(int x, int y)
     return CPoint(old);
 }
 
+CSize CDC::SetViewportExt(int cx, int cy)
+{
+    SIZE old = {0, 0};
+    if (m_hDC != m_hAttribDC && m_hDC != nullptr)
+        ::SetViewportExtEx(m_hDC, cx, cy, &old);
+    if (m_hAttribDC != nullptr)
+        ::SetViewportExtEx(m_hAttribDC, cx, cy, &old);
+    return CSize(old);
+}
+
+CPoint CDC::SetWindowOrg(int x, int y)
+{
+    POINT old = {0, 0};
+    if (m_hDC != m_hAttribDC && m_hDC != nullptr)
+        ::SetWindowOrgEx(m_hDC, x, y, &old);
+    if (m_hAttribDC != nullptr)
+        ::SetWindowOrgEx(m_hAttribDC, x, y, &old);
+    return CPoint(old);
+}
+
+CSize CDC::SetWindowExt(int cx, int cy)
+{
+    SIZE old = {0, 0};
+    if (m_hDC != m_hAttribDC && m_hDC != nullptr)
+        ::SetWindowExtEx(m_hDC, cx, cy, &old);
+    if (m_hAttribDC != nullptr)
+        ::SetWindowExtEx(m_hAttribDC, cx, cy, &old);
+    return CSize(old);
+}
+
 CPoint CDC::GetViewportOrg() const
 {
     POINT p = {0, 0};

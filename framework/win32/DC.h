@@ -28,8 +28,13 @@ public:
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF clr);
     HGDIOBJ SelectObject(HGDIOBJ hObject);
     CSize GetTextExtent(LPCTSTR pszText, int nCount) const;
-    int SetMapMode(int nMapMode);
-    CPoint SetViewportOrg(int x, int y);
+    // The mapping is set on both contexts; a preview context maps its output
+    // to the page on the screen instead.
+    virtual int SetMapMode(int nMapMode);
+    virtual CPoint SetViewportOrg(int x, int y);
+    virtual CSize SetViewportExt(int cx, int cy);
+    virtual CPoint SetWindowOrg(int x, int y);
+    virtual CSize SetWindowExt(int cx, int cy);
     CPoint GetViewportOrg() const;
     COLORREF SetBkColor(COLORREF clr);
     COLORREF SetTextColor(COLORREF clr);

@@ -14,6 +14,8 @@
 #include "framework/win32/FrameworkMessages.h"
 #include "framework/win32/MenuCmdUI.h"
 #include "framework/win32/MiniFrameWnd.h"
+#include "framework/win32/PreviewBar.h"
+#include "framework/win32/PreviewView.h"
 #include "framework/win32/StatusBar.h"
 #include "framework/win32/View.h"
 #include "framework/win32/WinApp.h"
@@ -34,6 +36,7 @@ ON_MESSAGE(WM_KV_SETMESSAGESTRING, OnSetMessageString)
 ON_MESSAGE(WM_KV_POPMESSAGESTRING, OnPopMessageString)
 ON_MESSAGE(WM_KV_IDLEUPDATECMDUI, OnIdleUpdateCmdUIMessage)
 ON_MESSAGE(WM_KV_RECALCPARENT, OnRecalcParent)
+ON_MESSAGE(WM_KV_ENDPREVIEW, OnEndPreviewMessage)
 ON_MESSAGE(WM_DDE_INITIATE, OnDDEInitiate)
 ON_MESSAGE(WM_DDE_EXECUTE, OnDDEExecute)
 ON_MESSAGE(WM_DDE_TERMINATE, OnDDETerminate)
@@ -57,6 +60,7 @@ UINT PromptIdForSysCommand(UINT nItemID)
 
 }  // namespace
 
+CFrameWnd::CFrameWnd() = default;
 CFrameWnd::~CFrameWnd() = default;
 
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
@@ -156,6 +160,12 @@ void CFrameWnd::PostNcDestroy()
 
 void CFrameWnd::OnClose()
 {
+    // Closing the window while previewing closes the preview.
+    if (IsInPreviewMode())
+    {
+        EndPrintPreview(FALSE);
+        return;
+    }
     CDocument* pDoc = GetActiveDocument();
     if (pDoc != nullptr && !pDoc->SaveModified())
         return;
@@ -437,7 +447,7 @@ LRESULT CFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam)
 {
     const UINT nID = static_cast<UINT>(wParam);
     if (nID == AFX_IDS_IDLEMESSAGE)
-        SetMessageText(GetIdleMessageId());
+        ShowIdleMessage();
     else if (nID != 0)
         SetMessageText(nID);
     else
@@ -449,7 +459,7 @@ LRESULT CFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam)
 LRESULT CFrameWnd::OnPopMessageString(WPARAM, LPARAM)
 {
     m_nIDTracking = 0;
-    SetMessageText(GetIdleMessageId());
+    ShowIdleMessage();
     return 0;
 }
 
@@ -459,12 +469,15 @@ void CFrameWnd::OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hMenu)
     {
         // The menu closed.
         m_nIDTracking = 0;
-        SetMessageText(GetIdleMessageId());
+        ShowIdleMessage();
         return;
     }
     UINT nPrompt = 0;
     if (!(nFlags & (MF_POPUP | MF_SEPARATOR)))
         nPrompt = (nFlags & MF_SYSMENU) ? PromptIdForSysCommand(nItemID) : nItemID;
+    // While previewing, the system menu's Close closes the preview.
+    if ((nFlags & MF_SYSMENU) && nPrompt == AFX_IDS_SCCLOSE && IsInPreviewMode())
+        nPrompt = AFX_IDS_PREVIEW_CLOSE;
     m_nIDTracking = nPrompt;
     SetMessageText(nPrompt);
 }
@@ -593,6 +606,17 @@ BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
     if (m_bHelpMode && PreTranslateHelpMode(pMsg))
         return TRUE;
+    // Escape ends print preview wherever the keyboard is in the frame.
+    if (IsInPreviewMode() && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE)
+    {
+        PostMessage(WM_KV_ENDPREVIEW, FALSE);
+        return TRUE;
+    }
+    // The preview bar's underlined letters press its buttons, with Alt or without.
+    if (IsInPreviewMode() && (pMsg->message == WM_KEYDOWN || pMsg->message == WM_SYSKEYDOWN) &&
+        ::GetKeyState(VK_CONTROL) >= 0 && m_pPreviewState->pPreviewBar != nullptr &&
+        m_pPreviewState->pPreviewBar->PressMnemonic(static_cast<UINT>(pMsg->wParam)))
+        return TRUE;
     return TranslateAccelerators(pMsg);
 }
 
@@ -645,6 +669,8 @@ LRESULT CFrameWnd::OnDDEExecute(WPARAM wParam, LPARAM lParam)
             ::MultiByteToWideChar(CP_ACP, 0, a, static_cast<int>(len), text.data(), wn);
         }
         ::GlobalUnlock(hCommands);
+        // A request from outside (open, print) finds the frame as it is outside preview.
+        EndPrintPreview(FALSE);
         CWinApp* pApp = AfxGetApp();
         ok = pApp != nullptr && pApp->OnDDECommand(text.c_str());
     }
@@ -663,6 +689,7 @@ void CFrameWnd::OnDropFiles(HDROP hDropInfo)
 {
     ::SetActiveWindow(m_hWnd);
     ::SetForegroundWindow(m_hWnd);
+    EndPrintPreview(FALSE);
     CWinApp* pApp = AfxGetApp();
     const UINT count = ::DragQueryFileW(hDropInfo, 0xFFFFFFFF, nullptr, 0);
     for (UINT i = 0; i < count && pApp != nullptr; ++i)

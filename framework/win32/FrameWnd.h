@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "framework/core/String.h"
@@ -9,7 +10,10 @@
 class CControlBar;
 class CDocTemplate;
 class CDocument;
+class CPreviewView;
+class CPrintInfo;
 class CView;
+struct CPrintPreviewState;
 
 // A top-level frame: menu, accelerators, title, control bars around the
 // client, the active view, the message line, and the routing of commands
@@ -18,7 +22,7 @@ class CFrameWnd : public CWnd
 {
     DECLARE_DYNCREATE(CFrameWnd)
 public:
-    CFrameWnd() = default;
+    CFrameWnd();
     ~CFrameWnd() override;
 
     // Creates the frame from resource nIDResource: title (first field of the
@@ -77,6 +81,16 @@ public:
     // ptScreen, the frame); 0 for a window outside the frame.
     virtual DWORD GetHelpContext(HWND hWnd, POINT ptScreen) const;
 
+    // Print preview: the panes, bars, menu and keys are put away and the
+    // preview window with its own bar takes their place; ending it gives them
+    // back as they were. BeginPrintPreview takes over pInfo.
+    BOOL BeginPrintPreview(CView* pPrintView, CPrintInfo* pInfo, const CRuntimeClass* pPreviewViewClass);
+    void EndPrintPreview(BOOL bPrintAfter = FALSE);
+    BOOL IsInPreviewMode() const { return m_pPreviewState != nullptr; }
+    CPreviewView* GetPreviewView() const;
+    // Puts the message line's idle text up: the idle prompt, help mode's, or the preview's pages.
+    void ShowIdleMessage();
+
     // Updates the bars' items when the message loop falls idle.
     void OnIdleUpdateCmdUI();
 
@@ -107,6 +121,7 @@ protected:
     LRESULT OnPopMessageString(WPARAM wParam, LPARAM lParam);
     LRESULT OnIdleUpdateCmdUIMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnRecalcParent(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEndPreviewMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnDDEInitiate(WPARAM wParam, LPARAM lParam);
     LRESULT OnDDEExecute(WPARAM wParam, LPARAM lParam);
     LRESULT OnDDETerminate(WPARAM wParam, LPARAM lParam);
@@ -132,6 +147,7 @@ protected:
     bool m_bInRecalcLayout = false;
     bool m_bHelpMode = false;    // waiting for the click that names the object of the help
     HICON m_hIcon = nullptr;
+    std::unique_ptr<CPrintPreviewState> m_pPreviewState;  // while previewing
 
     DECLARE_MESSAGE_MAP()
 };

@@ -15,4 +15,6 @@ enum : UINT
     WM_KV_INITIALUPDATE,
     // To a frame: lay out the bars and the client again.
     WM_KV_RECALCPARENT,
+    // To a frame: end print preview; wParam non-zero prints the document afterwards.
+    WM_KV_ENDPREVIEW,
 };

@@ -9,14 +9,17 @@
 #include "framework/win32/FrameworkMessages.h"
 #include "framework/win32/PrintInfo.h"
 #include "framework/win32/PrintingDialog.h"
+#include "framework/win32/PreviewView.h"
 #include "framework/win32/View.h"
 #include "framework/win32/WinApp.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
 constexpr LPCTSTR kCouldNotStartPrintJob = L"Could not start print job.";
+constexpr LPCTSTR kNoPrinterForPreview = L"Print preview needs a printer, and none could be reached.";
 
 HWND OwnerWindow()
 {
@@ -296,4 +299,29 @@ void CView::OnFilePrint()
     box.Destroy();
     OnEndPrinting(&dc, &printInfo);
     dc.Detach();
+}
+
+// --- print preview ------------------------------------------------------------------
+
+void CView::OnFilePrintPreview()
+{
+    DoPrintPreview(this, RUNTIME_CLASS(CPreviewView));
+}
+
+BOOL CView::DoPrintPreview(CView* pPrintView, const CRuntimeClass* pPreviewViewClass)
+{
+    CFrameWnd* pFrame = GetParentFrame();
+    if (pFrame == nullptr || pPrintView == nullptr || pFrame->IsInPreviewMode())
+        return FALSE;
+    auto pInfo = std::make_unique<CPrintInfo>();
+    pInfo->m_bPreview = TRUE;
+    if (!pPrintView->OnPreparePrinting(pInfo.get()))
+        return FALSE;
+    // The pages are laid out on the printer's paper, so a preview needs one.
+    if (pInfo->m_pPD->hDC == nullptr)
+    {
+        AfxMessageBox(kNoPrinterForPreview, MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    return pFrame->BeginPrintPreview(pPrintView, pInfo.release(), pPreviewViewClass);
 }

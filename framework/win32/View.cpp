@@ -197,7 +197,3 @@ void CView::OnPrint(CDC* pDC, CPrintInfo*)
 void CView::OnEndPrinting(CDC*, CPrintInfo*)
 {
 }
-
-void CView::OnFilePrintPreview()
-{
-}

@@ -34,7 +34,11 @@ public:
     // ID_FILE_PRINT (with the print dialog) and ID_FILE_PRINT_DIRECT (the
     // default printer, or the one the command line names): one job.
     void OnFilePrint();
+    // ID_FILE_PRINT_PREVIEW: the frame shows this view's pages in a preview window.
     void OnFilePrintPreview();
+    // Prepares a preview job on the current printer and hands it to the frame;
+    // FALSE when the job could not be prepared (reported) or the frame previews already.
+    BOOL DoPrintPreview(CView* pPrintView, const CRuntimeClass* pPreviewViewClass);
 
     BOOL PreCreateWindow(CREATESTRUCTW& cs) override;
     BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,

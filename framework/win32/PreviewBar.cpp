@@ -1,0 +1,208 @@
+#include "framework/win32/PreviewBar.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <cwctype>
+
+#include "framework/core/CmdUI.h"
+#include "framework/win32/FrameWnd.h"
+
+IMPLEMENT_DYNAMIC(CPreviewBar, CControlBar)
+
+namespace {
+
+struct ButtonInfo
+{
+    UINT nID;
+    LPCWSTR pszText;
+};
+
+const ButtonInfo kButtons[] = {
+    {AFX_ID_PREVIEW_PRINT, L"&Print..."},  {AFX_ID_PREVIEW_NEXT, L"&Next Page"},
+    {AFX_ID_PREVIEW_PREV, L"Pre&v Page"},  {AFX_ID_PREVIEW_NUMPAGE, L"&Two Page"},
+    {AFX_ID_PREVIEW_ZOOMIN, L"Zoom &In"},  {AFX_ID_PREVIEW_ZOOMOUT, L"Zoom &Out"},
+    {AFX_ID_PREVIEW_CLOSE, L"&Close"},
+};
+
+// Texts a button can take later; its width is made for them too.
+const LPCWSTR kOtherTexts[] = {L"&One Page"};
+
+constexpr int kGap = 6;        // between buttons and around the row
+constexpr int kPadX = 12;      // beside a button's text
+constexpr int kPadY = 7;       // above and below it together
+
+// The state of one button of the bar.
+class CButtonCmdUI : public CCmdUI
+{
+public:
+    explicit CButtonCmdUI(HWND hButton) : m_hButton(hButton) {}
+
+    void Enable(BOOL bOn) override
+    {
+        CCmdUI::Enable(bOn);
+        if (!bOn && ::GetFocus() == m_hButton)
+        {
+            // The keyboard goes back to the frame's view rather than to nowhere.
+            HWND hFrame = ::GetParent(::GetParent(m_hButton));
+            ::SetFocus(hFrame);
+        }
+        if ((::IsWindowEnabled(m_hButton) != FALSE) != (bOn != FALSE))
+            ::EnableWindow(m_hButton, bOn);
+    }
+    void SetCheck(int) override {}
+    void SetText(LPCTSTR pszText) override
+    {
+        wchar_t now[64] = L"";
+        ::GetWindowTextW(m_hButton, now, 64);
+        if (::lstrcmpW(now, pszText) != 0)
+            ::SetWindowTextW(m_hButton, pszText);
+    }
+
+private:
+    HWND m_hButton;
+};
+
+}  // namespace
+
+CPreviewBar::~CPreviewBar()
+{
+    if (m_hFont != nullptr)
+        ::DeleteObject(m_hFont);
+}
+
+BOOL CPreviewBar::Create(CFrameWnd* pFrame, UINT nID)
+{
+    const DWORD dwWndStyle = SplitStyle(WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | CBRS_TOP);
+    LPCTSTR cls = AfxRegisterWndClass(0, ::LoadCursorW(nullptr, IDC_ARROW), reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+    if (!CWnd::CreateEx(0, cls, nullptr, dwWndStyle, CRect(0, 0, 0, 0), pFrame, nID))
+        return FALSE;
+
+    NONCLIENTMETRICSW ncm = {};
+    ncm.cbSize = sizeof(ncm);
+    if (::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(ncm), &ncm, 0))
+        m_hFont = ::CreateFontIndirectW(&ncm.lfMessageFont);
+    HFONT hFont = m_hFont != nullptr ? m_hFont : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+
+    // Every button is as wide as the widest text any of them shows.
+    HDC hdc = ::GetDC(m_hWnd);
+    HGDIOBJ hOld = ::SelectObject(hdc, hFont);
+    TEXTMETRICW tm = {};
+    ::GetTextMetricsW(hdc, &tm);
+    int cxText = 0;
+    auto measure = [&](LPCWSTR psz) {
+        RECT rc = {0, 0, 0, 0};
+        ::DrawTextW(hdc, psz, -1, &rc, DT_CALCRECT | DT_SINGLELINE);
+        cxText = std::max(cxText, static_cast<int>(rc.right - rc.left));
+    };
+    for (const ButtonInfo& b : kButtons)
+        measure(b.pszText);
+    for (LPCWSTR psz : kOtherTexts)
+        measure(psz);
+    ::SelectObject(hdc, hOld);
+    ::ReleaseDC(m_hWnd, hdc);
+    m_sizeButton = CSize(cxText + 2 * kPadX, tm.tmHeight + 2 * kPadY);
+
+    for (const ButtonInfo& b : kButtons)
+    {
+        HWND hButton = ::CreateWindowExW(0, L"BUTTON", b.pszText, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
+                                         0, 0, m_sizeButton.cx, m_sizeButton.cy, m_hWnd,
+                                         reinterpret_cast<HMENU>(static_cast<UINT_PTR>(b.nID)),
+                                         ::GetModuleHandleW(nullptr), nullptr);
+        if (hButton == nullptr)
+            return FALSE;
+        ::SendMessageW(hButton, WM_SETFONT, reinterpret_cast<WPARAM>(hFont), FALSE);
+        m_buttons.push_back(hButton);
+    }
+    AttachToFrame();
+    LayoutButtons();
+    return TRUE;
+}
+
+void CPreviewBar::PostNcDestroy()
+{
+    delete this;
+}
+
+HWND CPreviewBar::GetButton(UINT nID) const
+{
+    for (HWND h : m_buttons)
+        if (static_cast<UINT>(::GetDlgCtrlID(h)) == nID)
+            return h;
+    return nullptr;
+}
+
+CSize CPreviewBar::CalcFixedLayout(BOOL bStretch, BOOL)
+{
+    const CRect in = CalcInsets(TRUE);
+    const int n = static_cast<int>(m_buttons.size());
+    int cx = n * m_sizeButton.cx + (n + 1) * kGap + in.left + in.right;
+    if (bStretch && m_pDockSite != nullptr && m_pDockSite->m_hWnd != nullptr)
+    {
+        CRect rc;
+        m_pDockSite->GetClientRect(&rc);
+        cx = std::max(cx, static_cast<int>(rc.Width()));
+    }
+    return CSize(cx, m_sizeButton.cy + 2 * kGap + in.top + in.bottom);
+}
+
+void CPreviewBar::LayoutButtons()
+{
+    int x = kGap;
+    for (HWND h : m_buttons)
+    {
+        ::SetWindowPos(h, nullptr, x, kGap, m_sizeButton.cx, m_sizeButton.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+        x += m_sizeButton.cx + kGap;
+    }
+}
+
+BOOL CPreviewBar::PressMnemonic(UINT vk)
+{
+    if (!((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')))
+        return FALSE;
+    for (HWND h : m_buttons)
+    {
+        wchar_t text[64] = L"";
+        ::GetWindowTextW(h, text, 64);
+        const wchar_t* amp = std::wcschr(text, L'&');
+        while (amp != nullptr && amp[1] == L'&')
+            amp = std::wcschr(amp + 2, L'&');
+        if (amp == nullptr || static_cast<UINT>(std::towupper(amp[1])) != vk)
+            continue;
+        if (!::IsWindowEnabled(h) || !::IsWindowVisible(h))
+            return FALSE;
+        ::SendMessageW(h, BM_CLICK, 0, 0);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+void CPreviewBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
+{
+    for (HWND h : m_buttons)
+    {
+        CButtonCmdUI ui(h);
+        ui.m_nID = static_cast<UINT>(::GetDlgCtrlID(h));
+        ui.DoUpdate(pTarget, bDisableIfNoHndler);
+    }
+}
+
+LRESULT CPreviewBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED && lParam != 0)
+    {
+        // A button's click goes to the frame as its command, from the bar.
+        const HWND hButton = reinterpret_cast<HWND>(lParam);
+        CFrameWnd* pFrame = m_pDockSite;
+        if (pFrame != nullptr && pFrame->m_hWnd != nullptr)
+        {
+            const HWND hFrame = pFrame->m_hWnd;
+            ::SendMessageW(hFrame, WM_COMMAND, MAKEWPARAM(LOWORD(wParam), BN_CLICKED),
+                           reinterpret_cast<LPARAM>(m_hWnd));
+            // The keyboard stays with the preview, not with the button.
+            if (::IsWindow(hButton) && ::GetFocus() == hButton)
+                ::SetFocus(hFrame);
+        }
+        return 0;
+    }
+    return CControlBar::WindowProc(message, wParam, lParam);
+}

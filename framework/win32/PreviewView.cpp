@@ -1,0 +1,420 @@
+#include "framework/win32/PreviewView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/core/CmdUI.h"
+#include "framework/win32/FrameWnd.h"
+#include "framework/win32/FrameworkIds.h"
+#include "framework/win32/FrameworkMessages.h"
+#include "framework/win32/PrintInfo.h"
+#include "framework/win32/WinApp.h"
+
+IMPLEMENT_DYNCREATE(CPreviewView, CScrollView)
+
+BEGIN_MESSAGE_MAP(CPreviewView, CScrollView)
+ON_WM_SIZE()
+ON_WM_ERASEBKGND()
+ON_WM_LBUTTONDOWN()
+ON_WM_KEYDOWN()
+ON_COMMAND(AFX_ID_PREVIEW_CLOSE, OnPreviewClose)
+ON_COMMAND(AFX_ID_PREVIEW_PRINT, OnPreviewPrint)
+ON_COMMAND(AFX_ID_PREVIEW_NEXT, OnNextPage)
+ON_UPDATE_COMMAND_UI(AFX_ID_PREVIEW_NEXT, OnUpdateNextPage)
+ON_COMMAND(AFX_ID_PREVIEW_PREV, OnPrevPage)
+ON_UPDATE_COMMAND_UI(AFX_ID_PREVIEW_PREV, OnUpdatePrevPage)
+ON_COMMAND(AFX_ID_PREVIEW_NUMPAGE, OnNumPageChange)
+ON_UPDATE_COMMAND_UI(AFX_ID_PREVIEW_NUMPAGE, OnUpdateNumPageChange)
+ON_COMMAND(AFX_ID_PREVIEW_ZOOMIN, OnZoomIn)
+ON_UPDATE_COMMAND_UI(AFX_ID_PREVIEW_ZOOMIN, OnUpdateZoomIn)
+ON_COMMAND(AFX_ID_PREVIEW_ZOOMOUT, OnZoomOut)
+ON_UPDATE_COMMAND_UI(AFX_ID_PREVIEW_ZOOMOUT, OnUpdateZoomOut)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr int kMargin = 8;   // between the window's edges and the pages
+constexpr int kPageGap = 8;  // between two pages
+constexpr int kShadow = 3;   // depth of a page's shadow
+
+constexpr COLORREF kPaper = RGB(255, 255, 255);
+constexpr COLORREF kPaperEdge = RGB(0, 0, 0);
+
+}  // namespace
+
+CPreviewView::CPreviewView() = default;
+
+CPreviewView::~CPreviewView()
+{
+    // The document is the print view's; this view never joined its list.
+    m_pDocument = nullptr;
+}
+
+void CPreviewView::SetPrintView(CView* pPrintView, CPrintInfo* pPreviewInfo)
+{
+    m_pPrintView = pPrintView;
+    m_pPreviewInfo.reset(pPreviewInfo);
+    m_pDocument = pPrintView != nullptr ? pPrintView->GetDocument() : nullptr;
+
+    const HDC hPrinter = m_pPreviewInfo != nullptr ? m_pPreviewInfo->m_pPD->hDC : nullptr;
+    m_dcPreview.SetAttribDC(hPrinter);
+    if (hPrinter != nullptr)
+    {
+        m_sizePrinterDpi = CSize(std::max(1, ::GetDeviceCaps(hPrinter, LOGPIXELSX)),
+                                 std::max(1, ::GetDeviceCaps(hPrinter, LOGPIXELSY)));
+        m_sizePaper = CSize(::GetDeviceCaps(hPrinter, PHYSICALWIDTH), ::GetDeviceCaps(hPrinter, PHYSICALHEIGHT));
+        m_ptPrintable = CPoint(::GetDeviceCaps(hPrinter, PHYSICALOFFSETX), ::GetDeviceCaps(hPrinter, PHYSICALOFFSETY));
+        // A device without paper metrics: its printable area is the page.
+        if (m_sizePaper.cx <= 0 || m_sizePaper.cy <= 0)
+        {
+            m_sizePaper = CSize(std::max(1, ::GetDeviceCaps(hPrinter, HORZRES)),
+                                std::max(1, ::GetDeviceCaps(hPrinter, VERTRES)));
+            m_ptPrintable = CPoint();
+        }
+    }
+    else
+    {
+        m_sizePrinterDpi = CSize(1, 1);
+        m_sizePaper = CSize(1, 1);
+    }
+    HDC hScreen = ::GetDC(nullptr);
+    m_sizeScreenDpi = CSize(std::max(1, ::GetDeviceCaps(hScreen, LOGPIXELSX)),
+                            std::max(1, ::GetDeviceCaps(hScreen, LOGPIXELSY)));
+    ::ReleaseDC(nullptr, hScreen);
+
+    // One or two pages, as the user last chose, else as the job asks.
+    UINT nPages = m_pPreviewInfo != nullptr ? m_pPreviewInfo->m_nNumPreviewPages : 1;
+    if (CWinApp* pApp = AfxGetApp(); pApp != nullptr && pApp->m_nNumPreviewPages != 0)
+        nPages = pApp->m_nNumPreviewPages;
+    m_nPages = std::clamp<UINT>(nPages, 1, 2);
+    m_nCurrentPage = m_pPreviewInfo != nullptr ? std::max<UINT>(1, m_pPreviewInfo->GetMinPage()) : 1;
+    if (m_hWnd != nullptr)
+    {
+        PositionPages();
+        Invalidate(FALSE);
+    }
+}
+
+void CPreviewView::EndPreview()
+{
+    if (m_pPrintView != nullptr && m_pPreviewInfo != nullptr)
+        m_pPrintView->OnEndPrinting(&m_dcPreview, m_pPreviewInfo.get());
+}
+
+double CPreviewView::PixelsPerInch(UINT nZoomState) const
+{
+    // Across, screen pixels per inch of paper; down follows from the screen's own aspect.
+    CRect rc;
+    GetClientRect(&rc);
+    const double wIn = static_cast<double>(m_sizePaper.cx) / m_sizePrinterDpi.cx;
+    const double hIn = static_cast<double>(m_sizePaper.cy) / m_sizePrinterDpi.cy;
+    const double aspect = static_cast<double>(m_sizeScreenDpi.cy) / m_sizeScreenDpi.cx;
+    const int n = static_cast<int>(m_nPages);
+    const double cxEach = (rc.Width() - 2 * kMargin - (n - 1) * kPageGap - n * kShadow) / static_cast<double>(n);
+    const double cyEach = rc.Height() - 2 * kMargin - kShadow;
+    const double fit = std::max(0.01, std::min(cxEach / wIn, cyEach / (hIn * aspect)));
+    const double real = std::max(static_cast<double>(m_sizeScreenDpi.cx), 2.0 * fit);
+    switch (nZoomState)
+    {
+    case ZOOM_IN:
+        return real;
+    case ZOOM_MIDDLE:
+        return (fit + real) / 2;
+    default:
+        return fit;
+    }
+}
+
+void CPreviewView::PositionPages()
+{
+    if (m_hWnd == nullptr || m_bInPosition)
+        return;
+    m_bInPosition = true;
+    CRect rc;
+    GetClientRect(&rc);
+    const double ppi = PixelsPerInch(m_nZoomState);
+    const double aspect = static_cast<double>(m_sizeScreenDpi.cy) / m_sizeScreenDpi.cx;
+    m_sizePagePx = CSize(std::max(1, static_cast<int>(std::lround(ppi * m_sizePaper.cx / m_sizePrinterDpi.cx))),
+                         std::max(1, static_cast<int>(std::lround(ppi * aspect * m_sizePaper.cy / m_sizePrinterDpi.cy))));
+    const int n = static_cast<int>(GetShownPageCount());
+    const CSize total(n * (m_sizePagePx.cx + kShadow) + (n - 1) * kPageGap + 2 * kMargin,
+                      m_sizePagePx.cy + kShadow + 2 * kMargin);
+    // Centred in the window where they fit, from the margin where they scroll.
+    const int x0 = total.cx < rc.Width() ? (rc.Width() - total.cx) / 2 + kMargin : kMargin;
+    const int y0 = total.cy < rc.Height() ? (rc.Height() - total.cy) / 2 + kMargin : kMargin;
+    for (int i = 0; i < 2; ++i)
+    {
+        const int x = x0 + i * (m_sizePagePx.cx + kShadow + kPageGap);
+        m_rcPages[i] = i < n ? CRect(x, y0, x + m_sizePagePx.cx, y0 + m_sizePagePx.cy) : CRect();
+    }
+    if (m_nZoomState == ZOOM_OUT)
+        SetScrollSizes(MM_TEXT, CSize(0, 0));
+    else
+        SetScrollSizes(MM_TEXT, total, CSize(std::max(1, rc.Width() * 9 / 10), std::max(1, rc.Height() * 9 / 10)),
+                       CSize(std::max(1, rc.Width() / 20), std::max(1, rc.Height() / 20)));
+    m_bInPosition = false;
+}
+
+bool CPreviewView::ShowsPage(UINT nIndex) const
+{
+    if (nIndex >= GetShownPageCount() || m_pPreviewInfo == nullptr)
+        return false;
+    const UINT nPage = m_nCurrentPage + nIndex;
+    return nPage >= m_pPreviewInfo->GetMinPage() && nPage <= m_pPreviewInfo->GetMaxPage();
+}
+
+CRect CPreviewView::GetPaperRect(UINT nIndex) const
+{
+    if (!ShowsPage(nIndex))
+        return CRect();
+    CRect rc = m_rcPages[nIndex];
+    rc.OffsetRect(-m_pos.x, -m_pos.y);
+    return rc;
+}
+
+CPoint CPreviewView::PrinterToClient(UINT nIndex, CPoint ptDots) const
+{
+    const CRect rc = GetPaperRect(nIndex);
+    const auto along = [](int dots, int pagePx, int paperDots) {
+        return static_cast<int>(std::lround(static_cast<double>(dots) * pagePx / paperDots));
+    };
+    return CPoint(rc.left + along(m_ptPrintable.x + ptDots.x, m_sizePagePx.cx, m_sizePaper.cx),
+                  rc.top + along(m_ptPrintable.y + ptDots.y, m_sizePagePx.cy, m_sizePaper.cy));
+}
+
+CString CPreviewView::GetPageDescription() const
+{
+    CString s;
+    if (ShowsPage(1))
+        s.Format(_T("Pages %u-%u"), m_nCurrentPage, m_nCurrentPage + 1);
+    else
+        s.Format(_T("Page %u"), m_nCurrentPage);
+    return s;
+}
+
+void CPreviewView::OnSize(UINT nType, int cx, int cy)
+{
+    CScrollView::OnSize(nType, cx, cy);
+    PositionPages();
+    Invalidate(FALSE);
+}
+
+BOOL CPreviewView::OnEraseBkgnd(CDC*)
+{
+    return TRUE;  // OnDraw paints everything
+}
+
+void CPreviewView::OnDraw(CDC* pDC)
+{
+    const HDC hdc = pDC->m_hDC;
+    CRect rcVisible;
+    GetClientRect(&rcVisible);
+    rcVisible.OffsetRect(m_pos.x, m_pos.y);
+
+    // The ground around the pages, then each page with its shadow and edge.
+    const int nSaved = ::SaveDC(hdc);
+    for (UINT i = 0; i < 2; ++i)
+        if (ShowsPage(i))
+            ::ExcludeClipRect(hdc, m_rcPages[i].left, m_rcPages[i].top, m_rcPages[i].right, m_rcPages[i].bottom);
+    ::FillRect(hdc, &rcVisible, ::GetSysColorBrush(COLOR_APPWORKSPACE));
+    ::RestoreDC(hdc, nSaved);
+
+    for (UINT i = 0; i < 2; ++i)
+    {
+        if (!ShowsPage(i))
+            continue;
+        const CRect& rc = m_rcPages[i];
+        pDC->FillSolidRect(rc.right, rc.top + kShadow, kShadow, rc.Height(), ::GetSysColor(COLOR_3DDKSHADOW));
+        pDC->FillSolidRect(rc.left + kShadow, rc.bottom, rc.Width(), kShadow, ::GetSysColor(COLOR_3DDKSHADOW));
+        pDC->FillSolidRect(rc, kPaperEdge);
+        CRect rcInside = rc;
+        rcInside.DeflateRect(1, 1);
+        pDC->FillSolidRect(rcInside, kPaper);
+        DrawPage(pDC, i, m_nCurrentPage + i);
+    }
+}
+
+void CPreviewView::DrawPage(CDC* pDC, UINT nIndex, UINT nPage)
+{
+    if (m_pPrintView == nullptr || m_pPreviewInfo == nullptr || m_dcPreview.m_hAttribDC == nullptr)
+        return;
+    const HDC hdc = pDC->m_hDC;
+    const HDC hPrinter = m_dcPreview.m_hAttribDC;
+    CRect rcInside = m_rcPages[nIndex];
+    rcInside.DeflateRect(1, 1);
+
+    const int nSaved = ::SaveDC(hdc);
+    ::IntersectClipRect(hdc, rcInside.left, rcInside.top, rcInside.right, rcInside.bottom);
+    // Each page starts from the printer's plain mapping, as a printed page does.
+    const int nSavedPrinter = ::SaveDC(hPrinter);
+    ::SetMapMode(hPrinter, MM_TEXT);
+    ::SetViewportOrgEx(hPrinter, 0, 0, nullptr);
+    ::SetWindowOrgEx(hPrinter, 0, 0, nullptr);
+
+    m_dcPreview.SetOutputDC(hdc);
+    m_dcPreview.SetScaleRatio(m_sizePagePx.cx, m_sizePaper.cx, m_sizePagePx.cy, m_sizePaper.cy);
+    m_dcPreview.SetTopLeftOffset(PrinterToClient(nIndex, CPoint(0, 0)));
+
+    m_pPreviewInfo->m_nCurPage = nPage;
+    m_pPreviewInfo->m_rectDraw.SetRect(0, 0, ::GetDeviceCaps(hPrinter, HORZRES), ::GetDeviceCaps(hPrinter, VERTRES));
+    m_pPrintView->OnPrepareDC(&m_dcPreview, m_pPreviewInfo.get());
+    m_pPrintView->OnPrint(&m_dcPreview, m_pPreviewInfo.get());
+
+    m_dcPreview.ReleaseOutputDC();
+    ::RestoreDC(hPrinter, nSavedPrinter);
+    ::RestoreDC(hdc, nSaved);
+}
+
+void CPreviewView::SetZoomState(UINT nZoomState, CPoint ptClient)
+{
+    nZoomState = std::min<UINT>(nZoomState, ZOOM_IN);
+    if (nZoomState == m_nZoomState)
+        return;
+    // Which point of the first page lies under ptClient now, as a fraction of the page.
+    const CRect rcOld = m_rcPages[0];
+    const auto fraction = [](int at, int from, int length) {
+        return length > 0 ? std::clamp((at - from) / static_cast<double>(length), 0.0, 1.0) : 0.5;
+    };
+    const double fx = fraction(ptClient.x + m_pos.x, rcOld.left, rcOld.Width());
+    const double fy = fraction(ptClient.y + m_pos.y, rcOld.top, rcOld.Height());
+    m_nZoomState = nZoomState;
+    PositionPages();
+    const CRect& rcNew = m_rcPages[0];
+    ScrollToPosition(CPoint(static_cast<int>(std::lround(rcNew.left + fx * rcNew.Width() - ptClient.x)),
+                            static_cast<int>(std::lround(rcNew.top + fy * rcNew.Height() - ptClient.y))));
+    Invalidate(FALSE);
+    PagesChanged();
+}
+
+void CPreviewView::SetPageCount(UINT nPages)
+{
+    nPages = std::clamp<UINT>(nPages, 1, 2);
+    if (nPages == m_nPages)
+        return;
+    m_nPages = nPages;
+    // The choice is remembered for the next preview and the next run.
+    if (CWinApp* pApp = AfxGetApp())
+        pApp->m_nNumPreviewPages = nPages;
+    PositionPages();
+    Invalidate(FALSE);
+    PagesChanged();
+}
+
+void CPreviewView::SetCurrentPage(UINT nPage)
+{
+    if (m_pPreviewInfo == nullptr)
+        return;
+    nPage = std::clamp(nPage, m_pPreviewInfo->GetMinPage(), std::max(m_pPreviewInfo->GetMinPage(),
+                                                                      m_pPreviewInfo->GetMaxPage()));
+    if (nPage == m_nCurrentPage)
+        return;
+    m_nCurrentPage = nPage;
+    Invalidate(FALSE);
+    PagesChanged();
+}
+
+void CPreviewView::PagesChanged()
+{
+    if (CFrameWnd* pFrame = GetParentFrame())
+        pFrame->ShowIdleMessage();
+}
+
+void CPreviewView::OnLButtonDown(UINT, CPoint point)
+{
+    // A click on a page zooms in one step there; at the last step back out to whole pages.
+    for (UINT i = 0; i < GetShownPageCount(); ++i)
+    {
+        if (!GetPaperRect(i).PtInRect(point))
+            continue;
+        if (i > 0)
+            SetCurrentPage(m_nCurrentPage + i);
+        SetZoomState(m_nZoomState == ZOOM_IN ? static_cast<UINT>(ZOOM_OUT) : m_nZoomState + 1, point);
+        return;
+    }
+}
+
+void CPreviewView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    // With whole pages shown, Page Down and Page Up turn the pages.
+    if (m_nZoomState == ZOOM_OUT && (nChar == VK_NEXT || nChar == VK_PRIOR))
+    {
+        if (nChar == VK_NEXT)
+            OnNextPage();
+        else
+            OnPrevPage();
+        return;
+    }
+    CScrollView::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CPreviewView::OnPreviewClose()
+{
+    // The frame takes the preview down once this command has returned.
+    if (CFrameWnd* pFrame = GetParentFrame())
+        pFrame->PostMessage(WM_KV_ENDPREVIEW, FALSE);
+}
+
+void CPreviewView::OnPreviewPrint()
+{
+    if (CFrameWnd* pFrame = GetParentFrame())
+        pFrame->PostMessage(WM_KV_ENDPREVIEW, TRUE);
+}
+
+void CPreviewView::OnNextPage()
+{
+    if (m_pPreviewInfo != nullptr && m_nCurrentPage + GetShownPageCount() - 1 < m_pPreviewInfo->GetMaxPage())
+        SetCurrentPage(m_nCurrentPage + 1);
+}
+
+void CPreviewView::OnPrevPage()
+{
+    if (m_pPreviewInfo != nullptr && m_nCurrentPage > m_pPreviewInfo->GetMinPage())
+        SetCurrentPage(m_nCurrentPage - 1);
+}
+
+void CPreviewView::OnNumPageChange()
+{
+    if (m_nZoomState == ZOOM_OUT)
+        SetPageCount(m_nPages == 1 ? 2 : 1);
+}
+
+void CPreviewView::OnZoomIn()
+{
+    CRect rc;
+    GetClientRect(&rc);
+    SetZoomState(m_nZoomState + 1, rc.CenterPoint());
+}
+
+void CPreviewView::OnZoomOut()
+{
+    CRect rc;
+    GetClientRect(&rc);
+    if (m_nZoomState > ZOOM_OUT)
+        SetZoomState(m_nZoomState - 1, rc.CenterPoint());
+}
+
+void CPreviewView::OnUpdateNextPage(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_pPreviewInfo != nullptr && m_nCurrentPage + GetShownPageCount() - 1 < m_pPreviewInfo->GetMaxPage());
+}
+
+void CPreviewView::OnUpdatePrevPage(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_pPreviewInfo != nullptr && m_nCurrentPage > m_pPreviewInfo->GetMinPage());
+}
+
+void CPreviewView::OnUpdateNumPageChange(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetText(m_nPages == 1 ? _T("&Two Page") : _T("&One Page"));
+    pCmdUI->Enable(m_nZoomState == ZOOM_OUT);
+}
+
+void CPreviewView::OnUpdateZoomIn(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_nZoomState != ZOOM_IN);
+}
+
+void CPreviewView::OnUpdateZoomOut(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_nZoomState != ZOOM_OUT);
+}

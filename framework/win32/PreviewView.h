@@ -1,0 +1,118 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "framework/win32/PreviewDC.h"
+#include "framework/win32/ScrollView.h"
+
+class CControlBar;
+class CPreviewBar;
+class CPreviewView;
+
+// What a frame puts away while it shows print preview, to give it back after.
+struct CPrintPreviewState
+{
+    HMENU hMenu = nullptr;                 // the frame's menu, taken off
+    HACCEL hAccelTable = nullptr;          // its keys, switched off
+    HWND hPaneSaved = nullptr;             // the hidden panes' window
+    CView* pViewActiveOld = nullptr;       // the view that was active, which draws the pages
+    std::vector<std::pair<CControlBar*, bool>> bars;  // every bar and whether it was shown
+    CPreviewView* pPreviewView = nullptr;
+    CPreviewBar* pPreviewBar = nullptr;
+};
+
+// The window that shows print preview in place of the frame's panes: one or
+// two pages side by side on a grey ground, each page white with a shadow and
+// drawn to scale by the printing view's OnPrint through a CPreviewDC. The
+// whole pages fit the window, or are zoomed in (two steps, the last at the
+// page's real size) and scrolled. The view is not one of the document's views.
+class CPreviewView : public CScrollView
+{
+    DECLARE_DYNCREATE(CPreviewView)
+public:
+    enum ZoomState
+    {
+        ZOOM_OUT = 0,    // whole pages in the window
+        ZOOM_MIDDLE = 1,
+        ZOOM_IN = 2,     // the page at its real size on the screen
+    };
+
+    CPreviewView();
+    ~CPreviewView() override;
+
+    // The view that draws the pages and the job's data, which the preview owns from now on.
+    void SetPrintView(CView* pPrintView, CPrintInfo* pPreviewInfo);
+    CView* GetPrintView() const { return m_pPrintView; }
+    CPrintInfo* GetPrintInfo() const { return m_pPreviewInfo.get(); }
+    CPreviewDC* GetPreviewDC() { return &m_dcPreview; }
+
+    void OnDraw(CDC* pDC) override;
+
+    UINT GetZoomState() const { return m_nZoomState; }
+    // Zooms keeping the page point under ptClient (client coordinates) where it is.
+    void SetZoomState(UINT nZoomState, CPoint ptClient);
+    // Pages side by side when zoomed out (1 or 2), and how many show now.
+    UINT GetPageCount() const { return m_nPages; }
+    void SetPageCount(UINT nPages);
+    UINT GetShownPageCount() const { return m_nZoomState == ZOOM_OUT ? m_nPages : 1; }
+    UINT GetCurrentPage() const { return m_nCurrentPage; }
+    void SetCurrentPage(UINT nPage);
+    // The paper of the i-th page shown, in client coordinates (empty when it shows no page).
+    CRect GetPaperRect(UINT nIndex) const;
+    // A point of the i-th page in printer dots from its printable area's top-left, in client coordinates.
+    CPoint PrinterToClient(UINT nIndex, CPoint ptDots) const;
+    // "Page 1", or "Pages 1-2" when two show; for the message line.
+    CString GetPageDescription() const;
+
+    // Gives the print view back its job's end.
+    void EndPreview();
+
+protected:
+    void OnSize(UINT nType, int cx, int cy);
+    BOOL OnEraseBkgnd(CDC* pDC);
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnPreviewClose();
+    void OnPreviewPrint();
+    void OnNextPage();
+    void OnPrevPage();
+    void OnNumPageChange();
+    void OnZoomIn();
+    void OnZoomOut();
+    void OnUpdateNextPage(CCmdUI* pCmdUI);
+    void OnUpdatePrevPage(CCmdUI* pCmdUI);
+    void OnUpdateNumPageChange(CCmdUI* pCmdUI);
+    void OnUpdateZoomIn(CCmdUI* pCmdUI);
+    void OnUpdateZoomOut(CCmdUI* pCmdUI);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // Screen pixels per inch of the paper at a zoom state, for the window's size now.
+    double PixelsPerInch(UINT nZoomState) const;
+    // Lays the pages out for the zoom state, the page count and the window's size.
+    void PositionPages();
+    void DrawPage(CDC* pDC, UINT nIndex, UINT nPage);
+    // Whether the i-th place shows a page of the document.
+    bool ShowsPage(UINT nIndex) const;
+    // Tells the frame that the page description changed.
+    void PagesChanged();
+
+    CView* m_pPrintView = nullptr;
+    std::unique_ptr<CPrintInfo> m_pPreviewInfo;
+    CPreviewDC m_dcPreview;
+
+    UINT m_nZoomState = ZOOM_OUT;
+    UINT m_nPages = 1;
+    UINT m_nCurrentPage = 1;
+
+    CSize m_sizePaper;      // the paper in printer dots
+    CPoint m_ptPrintable;   // top-left of the printable area on the paper, dots
+    CSize m_sizePrinterDpi;
+    CSize m_sizeScreenDpi;
+    CSize m_sizePagePx;     // the paper on the screen now
+    CRect m_rcPages[2];     // the papers, in content (scrolled) coordinates
+    bool m_bInPosition = false;
+};
