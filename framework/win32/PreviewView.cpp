@@ -16,6 +16,7 @@ BEGIN_MESSAGE_MAP(CPreviewView, CScrollView)
 ON_WM_SIZE()
 ON_WM_ERASEBKGND()
 ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONDBLCLK()
 ON_WM_KEYDOWN()
 ON_COMMAND(AFX_ID_PREVIEW_CLOSE, OnPreviewClose)
 ON_COMMAND(AFX_ID_PREVIEW_PRINT, OnPreviewPrint)
@@ -101,11 +102,10 @@ void CPreviewView::EndPreview()
         m_pPrintView->OnEndPrinting(&m_dcPreview, m_pPreviewInfo.get());
 }
 
-double CPreviewView::PixelsPerInch(UINT nZoomState) const
+double CPreviewView::PixelsPerInch(UINT nZoomState, CSize sizeClient) const
 {
     // Across, screen pixels per inch of paper; down follows from the screen's own aspect.
-    CRect rc;
-    GetClientRect(&rc);
+    const CRect rc(0, 0, sizeClient.cx, sizeClient.cy);
     const double wIn = static_cast<double>(m_sizePaper.cx) / m_sizePrinterDpi.cx;
     const double hIn = static_cast<double>(m_sizePaper.cy) / m_sizePrinterDpi.cy;
     const double aspect = static_cast<double>(m_sizeScreenDpi.cy) / m_sizeScreenDpi.cx;
@@ -130,9 +130,24 @@ void CPreviewView::PositionPages()
     if (m_hWnd == nullptr || m_bInPosition)
         return;
     m_bInPosition = true;
+    // Scroll bars that come or go change the window's client: lay out again for it.
     CRect rc;
     GetClientRect(&rc);
-    const double ppi = PixelsPerInch(m_nZoomState);
+    for (int pass = 0; pass < 3; ++pass)
+    {
+        LayOutFor(rc.Size());
+        CRect rcNow;
+        GetClientRect(&rcNow);
+        if (rcNow.Size() == rc.Size())
+            break;
+        rc = rcNow;
+    }
+    m_bInPosition = false;
+}
+
+void CPreviewView::LayOutFor(CSize sizeClient)
+{
+    const double ppi = PixelsPerInch(m_nZoomState, sizeClient);
     const double aspect = static_cast<double>(m_sizeScreenDpi.cy) / m_sizeScreenDpi.cx;
     m_sizePagePx = CSize(std::max(1, static_cast<int>(std::lround(ppi * m_sizePaper.cx / m_sizePrinterDpi.cx))),
                          std::max(1, static_cast<int>(std::lround(ppi * aspect * m_sizePaper.cy / m_sizePrinterDpi.cy))));
@@ -140,8 +155,8 @@ void CPreviewView::PositionPages()
     const CSize total(n * (m_sizePagePx.cx + kShadow) + (n - 1) * kPageGap + 2 * kMargin,
                       m_sizePagePx.cy + kShadow + 2 * kMargin);
     // Centred in the window where they fit, from the margin where they scroll.
-    const int x0 = total.cx < rc.Width() ? (rc.Width() - total.cx) / 2 + kMargin : kMargin;
-    const int y0 = total.cy < rc.Height() ? (rc.Height() - total.cy) / 2 + kMargin : kMargin;
+    const int x0 = total.cx < sizeClient.cx ? (sizeClient.cx - total.cx) / 2 + kMargin : kMargin;
+    const int y0 = total.cy < sizeClient.cy ? (sizeClient.cy - total.cy) / 2 + kMargin : kMargin;
     for (int i = 0; i < 2; ++i)
     {
         const int x = x0 + i * (m_sizePagePx.cx + kShadow + kPageGap);
@@ -150,9 +165,11 @@ void CPreviewView::PositionPages()
     if (m_nZoomState == ZOOM_OUT)
         SetScrollSizes(MM_TEXT, CSize(0, 0));
     else
-        SetScrollSizes(MM_TEXT, total, CSize(std::max(1, rc.Width() * 9 / 10), std::max(1, rc.Height() * 9 / 10)),
-                       CSize(std::max(1, rc.Width() / 20), std::max(1, rc.Height() / 20)));
-    m_bInPosition = false;
+        SetScrollSizes(MM_TEXT, total,
+                       CSize(std::max(1, static_cast<int>(sizeClient.cx * 9 / 10)),
+                             std::max(1, static_cast<int>(sizeClient.cy * 9 / 10))),
+                       CSize(std::max(1, static_cast<int>(sizeClient.cx / 20)),
+                             std::max(1, static_cast<int>(sizeClient.cy / 20))));
 }
 
 bool CPreviewView::ShowsPage(UINT nIndex) const
@@ -317,6 +334,12 @@ void CPreviewView::PagesChanged()
 {
     if (CFrameWnd* pFrame = GetParentFrame())
         pFrame->ShowIdleMessage();
+}
+
+void CPreviewView::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    // Quick clicks zoom step by step, as slow ones do.
+    OnLButtonDown(nFlags, point);
 }
 
 void CPreviewView::OnLButtonDown(UINT, CPoint point)

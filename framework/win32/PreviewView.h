@@ -36,7 +36,7 @@ public:
     {
         ZOOM_OUT = 0,    // whole pages in the window
         ZOOM_MIDDLE = 1,
-        ZOOM_IN = 2,     // the page at its real size on the screen
+        ZOOM_IN = 2,     // the page at its real size, or twice the whole page where that is larger
     };
 
     CPreviewView();
@@ -73,6 +73,7 @@ protected:
     void OnSize(UINT nType, int cx, int cy);
     BOOL OnEraseBkgnd(CDC* pDC);
     void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnPreviewClose();
     void OnPreviewPrint();
@@ -90,10 +91,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Screen pixels per inch of the paper at a zoom state, for the window's size now.
-    double PixelsPerInch(UINT nZoomState) const;
+    // Screen pixels per inch of the paper at a zoom state, for a client of the size.
+    double PixelsPerInch(UINT nZoomState, CSize sizeClient) const;
     // Lays the pages out for the zoom state, the page count and the window's size.
     void PositionPages();
+    void LayOutFor(CSize sizeClient);
     void DrawPage(CDC* pDC, UINT nIndex, UINT nPage);
     // Whether the i-th place shows a page of the document.
     bool ShowsPage(UINT nIndex) const;

@@ -13,6 +13,7 @@
 #include "framework/win32/MiniFrameWnd.h"
 #include "res/resource.h"
 #include "tests/gui/support/AppFixture.h"
+#include "tests/gui/support/MouseInput.h"
 
 namespace {
 
@@ -98,19 +99,6 @@ protected:
     CMiniFrameWnd* Mini() { return Bar().GetFloatingFrame(); }
 
     static void ParkMouse() { ::SetCursorPos(1200, 1000); }
-
-    static INPUT MouseInput(DWORD dwFlags, CPoint pt = CPoint())
-    {
-        INPUT in = {};
-        in.type = INPUT_MOUSE;
-        in.mi.dwFlags = dwFlags;
-        if (dwFlags & MOUSEEVENTF_ABSOLUTE)
-        {
-            in.mi.dx = (pt.x * 65535 + ::GetSystemMetrics(SM_CXSCREEN) / 2) / (::GetSystemMetrics(SM_CXSCREEN) - 1);
-            in.mi.dy = (pt.y * 65535 + ::GetSystemMetrics(SM_CYSCREEN) / 2) / (::GetSystemMetrics(SM_CYSCREEN) - 1);
-        }
-        return in;
-    }
 
     static INPUT KeyInput(WORD vk, bool bUp)
     {
