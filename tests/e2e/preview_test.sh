@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# Print preview as a user works it, with the keyboard, on the default PDF
+# printer (which the test command sets up): File > Print Preview shows the
+# page with the picture s x s printer dots at the printable area's top-left,
+# drawn to the paper's scale; "Two Page" makes room for two pages, Escape and
+# the system menu's Close go back to the running world, and the choice of one
+# or two pages is written to the profile at exit and used by the next run.
+set -u
+. "$(dirname "${BASH_SOURCE[0]}")/screen.sh"
+kv_e2e_init "$1"
+
+printer=${KESTOVAR_PDF_PRINTER:-PDF}
+lpstat -p "$printer" >/dev/null 2>&1 || { echo "CUPS has no printer $printer"; exit 1; }
+ppd=$(find /usr/share/ppd -name 'CUPS-PDF_noopt.ppd' 2>/dev/null | head -n 1)
+[ -n "$ppd" ] || { echo "no CUPS-PDF_noopt.ppd"; exit 1; }
+dpi=$(sed -n 's/^\*DefaultResolution: *\([0-9]*\)dpi.*/\1/p' "$ppd")
+pname=$(sed -n 's/^\*DefaultPageSize: *\([^ ]*\).*/\1/p' "$ppd" | tr -d '\r')
+read -r pw ph <<<"$(sed -n "s|^\*PaperDimension $pname/[^:]*: *\"\(.*\)\"|\1|p" "$ppd")"
+read -r llx _ _ ury <<<"$(sed -n "s|^\*ImageableArea $pname/[^:]*: *\"\(.*\)\"|\1|p" "$ppd")"
+echo "paper $pname ${pw}x$ph pt, printable from $llx,$((ph - ${ury%.*})) pt, $dpi dpi"
+
+empty=000060 white=FFFFFF
+zoom=2
+world=$work/preview.kvr
+kv_world "$world" "$zoom" 32 1
+winworld=$(winepath -w "$world")
+key=$'HKCU\\Software\\Local AppWizard-Generated Applications\\Kestovar\\Settings'
+wine reg delete "$key" /v PreviewPages /f >/dev/null 2>&1
+
+# paper_run SHOT ROW|COLUMN AT FROM: the first and the last position of the
+# run of paper (white, or the picture on it) along the row or column AT that
+# holds position FROM.
+paper_run() {
+  local shot=$1 along=$2 at=$3 from=$4 crop
+  if [ "$along" = ROW ]; then crop="4000x1+0+$at"; else crop="1x4000+$at+0"; fi
+  convert "$shot" -crop "$crop" +repage -depth 8 txt:- | awk -v from="$from" -v along="$along" -F'[,: ]+' '
+    /^#/ { next }
+    { i = (along == "ROW") ? $1 : $2; c = toupper($0); paper[i] = (c ~ /#FFFFFF/ || c ~ /#000060/) }
+    END {
+      a = from; while ((a - 1) in paper && paper[a - 1]) a--
+      b = from; while ((b + 1) in paper && paper[b + 1]) b++
+      print a, b
+    }'
+}
+
+# preview_page SHOT: "W H X Y PX PY PW PH" of the picture and of the paper
+# inside its edge, read along the row and the column through the picture's middle.
+preview_page() {
+  local shot=$1 w h x y left right top bottom
+  read -r w h x y <<<"$(kv_bbox "$shot" "$empty")"
+  read -r left right <<<"$(paper_run "$shot" ROW $((y + h / 2)) $((x + w / 2)))"
+  read -r top bottom <<<"$(paper_run "$shot" COLUMN $((x + w / 2)) $((y + h / 2)))"
+  echo "$w $h $x $y $left $top $((right - left + 1)) $((bottom - top + 1))"
+}
+
+# open_preview: File > Print Preview from the keyboard.
+open_preview() {
+  kv_key alt+f
+  sleep 0.5
+  kv_key v
+  sleep 2
+}
+
+kv_start "$winworld"
+open_preview
+kv_shot "$work/one.png"
+read -r w h x y px py paperw paperh <<<"$(preview_page "$work/one.png")"
+echo "one page: picture ${w}x$h at $x,$y; paper ${paperw}x$paperh at $px,$py inside its edge"
+side=$(awk "BEGIN { printf \"%d\", $paperw * (512 * $zoom / $dpi * 72) / $pw + 0.5 }")
+check "one page: the paper has the printer's proportions" \
+  "$(awk "BEGIN { d = $paperh / $paperw - $ph / $pw; print (d < 0.01 && d > -0.01) }")" 1
+check "one page: the paper fills the window's height" "$((paperh > 800))" 1
+check "one page: the picture is square" "$(((w - h) * (w - h) <= 1))" 1
+check "one page: the picture is $((512 * zoom)) printer dots wide on the paper's scale" \
+  "$(((w - side) * (w - side) <= 4))" 1
+ox=$(awk "BEGIN { printf \"%d\", $paperw * $llx / $pw + 0.5 }")
+oy=$(awk "BEGIN { printf \"%d\", $paperh * ($ph - $ury) / $ph + 0.5 }")
+check "one page: the picture at the printable area's left" "$(((x - px - ox) * (x - px - ox) <= 4))" 1
+check "one page: the picture at the printable area's top" "$(((y - py - oy) * (y - py - oy) <= 4))" 1
+check "one page: the paper's edge" "$(kv_pixel "$work/one.png" $((px - 1)) $((y + h / 2)))" 000000
+check "one page: white paper right of the picture" "$(kv_pixel "$work/one.png" $((x + w + 5)) $((y + h / 2)))" $white
+check "one page: the preview replaced the running picture" "$((w < 600))" 1
+
+kv_key t  # the Two Page button's letter
+sleep 1.5
+kv_shot "$work/two.png"
+read -r w2 h2 x2 y2 px2 _ paperw2 _ <<<"$(preview_page "$work/two.png")"
+echo "two pages: picture ${w2}x$h2 at $x2,$y2; paper $paperw2 wide at $px2"
+sw=$(xdotool getdisplaygeometry | cut -d' ' -f1)
+check "two pages: a smaller page" "$((w2 < w && paperw2 < paperw))" 1
+check "two pages: the page in the left half" "$((px2 + paperw2 < sw / 2))" 1
+
+kv_key Escape
+sleep 1.5
+kv_shot "$work/back.png"
+read -r wb hb _ _ <<<"$(kv_bbox "$work/back.png" "$empty")"
+check "Escape: the world runs in the window again" "$((wb >= 512 * zoom - 8))" 1
+kv_stop
+got=$(wine reg query "$key" /v PreviewPages 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_DWORD *//p')
+check "two pages written to the profile at exit" "$got" 0x2
+
+# The next run starts with two pages; the system menu's Close leaves the preview.
+kv_start "$winworld"
+open_preview
+kv_shot "$work/again.png"
+read -r w3 _ _ _ <<<"$(preview_page "$work/again.png")"
+check "next run: two pages again" "$(((w3 - w2) * (w3 - w2) <= 1))" 1
+kv_key o  # One Page
+sleep 1.5
+kv_shot "$work/one-again.png"
+read -r w4 _ _ _ <<<"$(preview_page "$work/one-again.png")"
+check "One Page: the page as large as before" "$(((w4 - w) * (w4 - w) <= 1))" 1
+kv_key alt+space
+sleep 0.5
+kv_key c
+sleep 1.5
+kv_shot "$work/closed.png"
+read -r wc _ _ _ <<<"$(kv_bbox "$work/closed.png" "$empty")"
+check "system menu Close: the program still runs" "$(kill -0 "$kv_pid" 2>/dev/null && echo yes)" yes
+check "system menu Close: back to the running world" "$((wc >= 512 * zoom - 8))" 1
+kv_stop
+got=$(wine reg query "$key" /v PreviewPages 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_DWORD *//p')
+check "one page written to the profile at exit" "$got" 0x1
+
+[ "$failures" -eq 0 ]
