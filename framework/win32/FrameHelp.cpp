@@ -181,7 +181,9 @@ LRESULT CFrameWnd::OnHelpMessage(WPARAM, LPARAM lParam)
     {
         // F1 while a menu is open: the highlighted item, as the menu names it or as it was last selected.
         UINT nID = static_cast<UINT>(pInfo->iCtrlId);
-        if (nID == 0)
+        if (m_nIDHelpPopup != 0)
+            nID = m_nIDHelpPopup;  // a submenu is highlighted
+        else if (nID == 0)
             nID = m_nIDTracking;
         if (pInfo->hItemHandle != nullptr && pInfo->hItemHandle == ::GetSystemMenu(m_hWnd, FALSE))
             dwContext = HID_BASE_RESOURCE + m_nIDResource;  // the system menu: the window itself

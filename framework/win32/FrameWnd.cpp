@@ -58,6 +58,25 @@ UINT PromptIdForSysCommand(UINT nItemID)
     return 0;
 }
 
+// The first command of a menu, looking into its submenus; 0 for none.
+UINT FirstCommandOf(HMENU hMenu)
+{
+    const int n = hMenu != nullptr ? ::GetMenuItemCount(hMenu) : 0;
+    for (int i = 0; i < n; ++i)
+    {
+        if (HMENU hSub = ::GetSubMenu(hMenu, i))
+        {
+            if (const UINT nID = FirstCommandOf(hSub))
+                return nID;
+            continue;
+        }
+        const UINT nID = ::GetMenuItemID(hMenu, i);
+        if (nID != 0 && nID != static_cast<UINT>(-1))
+            return nID;
+    }
+    return 0;
+}
+
 }  // namespace
 
 CFrameWnd::CFrameWnd() = default;
@@ -469,9 +488,13 @@ void CFrameWnd::OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hMenu)
     {
         // The menu closed.
         m_nIDTracking = 0;
+        m_nIDHelpPopup = 0;
         ShowIdleMessage();
         return;
     }
+    // A highlighted submenu has no command of its own: its help is that of its first command.
+    m_nIDHelpPopup = (nFlags & MF_POPUP) && hMenu != nullptr ? FirstCommandOf(::GetSubMenu(hMenu, static_cast<int>(nItemID)))
+                                                              : 0;
     UINT nPrompt = 0;
     if (!(nFlags & (MF_POPUP | MF_SEPARATOR)))
         nPrompt = (nFlags & MF_SYSMENU) ? PromptIdForSysCommand(nItemID) : nItemID;

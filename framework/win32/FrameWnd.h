@@ -144,6 +144,7 @@ protected:
     DWORD m_dwDockSites = 0;
     CRect m_rcPane;
     UINT m_nIDTracking = 0;      // command whose prompt the message line shows, 0 for none
+    UINT m_nIDHelpPopup = 0;     // first command of the highlighted submenu, 0 when none is
     bool m_bInRecalcLayout = false;
     bool m_bHelpMode = false;    // waiting for the click that names the object of the help
     HICON m_hIcon = nullptr;

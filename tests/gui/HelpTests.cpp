@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -363,21 +364,50 @@ TEST_F(Help, F1ShowsHelpOnTheCurrentContext)
 // its second item, F1 asks for help on it.
 TEST_F(Help, F1InAnOpenMenuShowsTheHighlightedCommand)
 {
-    // Should the menu not close, a timer ends it so the test cannot hang.
-    const UINT_PTR timer = ::SetTimer(nullptr, 0, 3000, EndMenuTimer);
-    INPUT keys[8] = {};
-    const WORD vks[4] = {VK_MENU, 'F', VK_DOWN, VK_F1};
-    const int order[8][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {2, 0}, {2, 1}, {3, 0}, {3, 1}};
-    for (int i = 0; i < 8; ++i)
+    // Alt+F, then keys pressed and let go one after the other, the last one F1.
+    struct Case
     {
-        keys[i].type = INPUT_KEYBOARD;
-        keys[i].ki.wVk = vks[order[i][0]];
-        keys[i].ki.dwFlags = order[i][1] ? KEYEVENTF_KEYUP : 0;
+        std::vector<WORD> keys;
+        const char* title;
+    };
+    const Case cases[] = {
+        {{VK_DOWN}, "File > Open"},
+        // The settings menu opens on its first submenu, the magnification.
+        {{VK_RIGHT, VK_RIGHT}, "Magnification 1 to 4"},
+        {{VK_RIGHT, VK_RIGHT, VK_DOWN}, "Increase and decrease the lifetime"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.title);
+        // Should the menu not close, a timer ends it so the test cannot hang.
+        const UINT_PTR timer = ::SetTimer(nullptr, 0, 3000, EndMenuTimer);
+        std::vector<INPUT> keys;
+        const auto press = [&keys](WORD vk, bool bUp) {
+            INPUT in = {};
+            in.type = INPUT_KEYBOARD;
+            in.ki.wVk = vk;
+            in.ki.dwFlags = bUp ? KEYEVENTF_KEYUP : 0;
+            keys.push_back(in);
+        };
+        press(VK_MENU, false);
+        press('F', false);
+        press('F', true);
+        press(VK_MENU, true);
+        for (WORD vk : c.keys)
+        {
+            press(vk, false);
+            press(vk, true);
+        }
+        press(VK_F1, false);
+        press(VK_F1, true);
+        ASSERT_EQ(::SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT)), keys.size());
+        Pump(1000);
+        ::KillTimer(nullptr, timer);
+        EXPECT_EQ(ShownTitle(), c.title);
+        if (Viewer() != nullptr)
+            Viewer()->SendMessage(WM_CLOSE);
+        Pump(100);
     }
-    ASSERT_EQ(::SendInput(8, keys, sizeof(INPUT)), 8u);
-    Pump(1000);
-    ::KillTimer(nullptr, timer);
-    EXPECT_EQ(ShownTitle(), "File > Open");
 }
 
 }  // namespace
