@@ -43,15 +43,9 @@ CDocument* CDocTemplate::CreateNewDocument()
 {
     if (m_pDocClass == nullptr)
         return nullptr;
-    CObject* pObject = m_pDocClass->CreateObject();
-    if (pObject == nullptr)
+    auto* pDocument = static_cast<CDocument*>(m_pDocClass->CreateObjectOf(RUNTIME_CLASS(CDocument)));
+    if (pDocument == nullptr)
         return nullptr;
-    if (!pObject->IsKindOf(RUNTIME_CLASS(CDocument)))
-    {
-        delete pObject;
-        return nullptr;
-    }
-    auto* pDocument = static_cast<CDocument*>(pObject);
     pDocument->SetDocTemplate(this);
     return pDocument;
 }

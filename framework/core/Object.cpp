@@ -8,6 +8,11 @@ CObject* CRuntimeClass::CreateObject() const
     return m_pfnCreateObject != nullptr ? m_pfnCreateObject() : nullptr;
 }
 
+CObject* CRuntimeClass::CreateObjectOf(const CRuntimeClass* pBaseClass) const
+{
+    return IsDerivedFrom(pBaseClass) ? CreateObject() : nullptr;
+}
+
 bool CRuntimeClass::IsDerivedFrom(const CRuntimeClass* pBaseClass) const
 {
     for (const CRuntimeClass* p = this; p != nullptr; p = p->m_pBaseClass)

@@ -15,6 +15,8 @@ struct CRuntimeClass
 
     // A new object of this class, or null when the class cannot be created.
     CObject* CreateObject() const;
+    // The same for a class derived from pBaseClass; null for any other class.
+    CObject* CreateObjectOf(const CRuntimeClass* pBaseClass) const;
     bool IsDerivedFrom(const CRuntimeClass* pBaseClass) const;
 };
 

@@ -2,6 +2,15 @@
 
 #include "framework/win32/Wnd.h"
 
+HFONT AfxCreateMessageFont()
+{
+    NONCLIENTMETRICSW ncm = {};
+    ncm.cbSize = sizeof(ncm);
+    if (!::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(ncm), &ncm, 0))
+        return nullptr;
+    return ::CreateFontIndirectW(&ncm.lfMessageFont);
+}
+
 CDC::~CDC()
 {
     if (m_bOwned && m_hDC != nullptr)

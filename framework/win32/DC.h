@@ -5,6 +5,10 @@
 
 class CWnd;
 
+// A new font like the one the system uses in message boxes, for the caller to
+// delete; null when the system does not say.
+HFONT AfxCreateMessageFont();
+
 // A device context. m_hDC is where output goes; m_hAttribDC is asked for
 // attributes (the same context except in print preview).
 class CDC

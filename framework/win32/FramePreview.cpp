@@ -14,15 +14,9 @@ BOOL CFrameWnd::BeginPrintPreview(CView* pPrintView, CPrintInfo* pInfo, const CR
     std::unique_ptr<CPrintInfo> info(pInfo);
     if (m_hWnd == nullptr || IsInPreviewMode() || pPrintView == nullptr || pPreviewViewClass == nullptr)
         return FALSE;
-    CObject* pObject = pPreviewViewClass->CreateObject();
-    if (pObject == nullptr)
+    auto* pPreview = static_cast<CPreviewView*>(pPreviewViewClass->CreateObjectOf(RUNTIME_CLASS(CPreviewView)));
+    if (pPreview == nullptr)
         return FALSE;
-    if (!pObject->IsKindOf(RUNTIME_CLASS(CPreviewView)))
-    {
-        delete pObject;
-        return FALSE;
-    }
-    auto* pPreview = static_cast<CPreviewView*>(pObject);
     ExitHelpMode();
 
     auto state = std::make_unique<CPrintPreviewState>();

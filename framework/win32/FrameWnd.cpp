@@ -139,15 +139,9 @@ BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext)
 
 CWnd* CFrameWnd::CreateView(CCreateContext* pContext, UINT nID)
 {
-    CObject* pObject = pContext->m_pNewViewClass->CreateObject();
-    if (pObject == nullptr)
+    auto* pView = static_cast<CWnd*>(pContext->m_pNewViewClass->CreateObjectOf(RUNTIME_CLASS(CWnd)));
+    if (pView == nullptr)
         return nullptr;
-    if (!pObject->IsKindOf(RUNTIME_CLASS(CWnd)))
-    {
-        delete pObject;
-        return nullptr;
-    }
-    auto* pView = static_cast<CWnd*>(pObject);
     if (!pView->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, nID, pContext))
         return nullptr;  // the view deleted itself with its window
     return pView;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/win32/DC.h"
 #include "framework/win32/WinApp.h"
 
 IMPLEMENT_DYNAMIC(CHelpWindow, CWnd)
@@ -79,10 +80,7 @@ BOOL CHelpWindow::LoadBook()
 
 BOOL CHelpWindow::CreateChildren()
 {
-    NONCLIENTMETRICSW ncm = {};
-    ncm.cbSize = sizeof(ncm);
-    if (::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(ncm), &ncm, 0))
-        m_hFont = ::CreateFontIndirectW(&ncm.lfMessageFont);
+    m_hFont = AfxCreateMessageFont();
     HFONT hFont = m_hFont != nullptr ? m_hFont : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
     HINSTANCE hInst = ::GetModuleHandleW(nullptr);
 

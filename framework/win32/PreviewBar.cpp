@@ -5,6 +5,7 @@
 #include <cwctype>
 
 #include "framework/core/CmdUI.h"
+#include "framework/win32/DC.h"
 #include "framework/win32/FrameWnd.h"
 
 IMPLEMENT_DYNAMIC(CPreviewBar, CControlBar)
@@ -77,10 +78,7 @@ BOOL CPreviewBar::Create(CFrameWnd* pFrame, UINT nID)
     if (!CWnd::CreateEx(0, cls, nullptr, dwWndStyle, CRect(0, 0, 0, 0), pFrame, nID))
         return FALSE;
 
-    NONCLIENTMETRICSW ncm = {};
-    ncm.cbSize = sizeof(ncm);
-    if (::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(ncm), &ncm, 0))
-        m_hFont = ::CreateFontIndirectW(&ncm.lfMessageFont);
+    m_hFont = AfxCreateMessageFont();
     HFONT hFont = m_hFont != nullptr ? m_hFont : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
 
     // Every button is as wide as the widest text any of them shows.

@@ -258,15 +258,9 @@ struct CSplitterWnd::Impl
     {
         if (w.m_pViewClass == nullptr)
             return nullptr;
-        CObject* pObject = w.m_pViewClass->CreateObject();
-        if (pObject == nullptr)
+        auto* pPane = static_cast<CWnd*>(w.m_pViewClass->CreateObjectOf(RUNTIME_CLASS(CWnd)));
+        if (pPane == nullptr)
             return nullptr;
-        if (!pObject->IsKindOf(RUNTIME_CLASS(CWnd)))
-        {
-            delete pObject;
-            return nullptr;
-        }
-        auto* pPane = static_cast<CWnd*>(pObject);
         if (!pPane->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, PaneRect(row, col), &w, w.IdFromRowCol(row, col),
                            pContext))
             return nullptr;  // the view deleted itself with its window
