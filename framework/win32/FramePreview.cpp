@@ -60,9 +60,7 @@ BOOL CFrameWnd::BeginPrintPreview(CView* pPrintView, CPrintInfo* pInfo, const CR
     auto* pBar = new CPreviewBar;
     if (!pBar->Create(this))
     {
-        if (pBar->m_hWnd == nullptr)
-            delete pBar;
-        EndPrintPreview(FALSE);
+        EndPrintPreview(FALSE);  // the bar went with its window
         return FALSE;
     }
     pState->pPreviewBar = pBar;

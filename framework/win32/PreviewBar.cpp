@@ -107,7 +107,10 @@ BOOL CPreviewBar::Create(CFrameWnd* pFrame, UINT nID)
                                          reinterpret_cast<HMENU>(static_cast<UINT_PTR>(b.nID)),
                                          ::GetModuleHandleW(nullptr), nullptr);
         if (hButton == nullptr)
+        {
+            DestroyWindow();  // and the object with it, as after any failed creation
             return FALSE;
+        }
         ::SendMessageW(hButton, WM_SETFONT, reinterpret_cast<WPARAM>(hFont), FALSE);
         m_buttons.push_back(hButton);
     }

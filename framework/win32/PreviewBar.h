@@ -16,6 +16,7 @@ public:
     CPreviewBar() = default;
     ~CPreviewBar() override;
 
+    // FALSE when the bar could not be made; the object is gone then.
     BOOL Create(CFrameWnd* pFrame, UINT nID = AFX_IDW_PREVIEW_BAR);
 
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
