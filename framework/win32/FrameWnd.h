@@ -47,6 +47,9 @@ public:
 
     // Control bars.
     void EnableDocking(DWORD dwDockStyle);
+    // Docks the bar on the edge nDockBarID names (0: its own edge, or the first
+    // one allowed). Each docked bar takes a strip of its own along its edge, so
+    // lpRect, a place within the edge, is not used.
     void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr);
     // Floats the bar in a tool window of its own whose top-left is at ptScreen.
     void FloatControlBar(CControlBar* pBar, CPoint ptScreen);
