@@ -376,13 +376,15 @@ cmd_bench() {
   [ -x "$exe" ] || die "no benchmarks built yet ($exe)"
   "$exe" "$@" || return 1
   # One whole paint under Wine: render, copy and step, at magnifications 1 and 4.
-  install_missing "${win32_packages[@]}" "${wine_packages[@]}" "${screen_packages[@]}"
+  # The preview's page is laid out on the default printer's paper: the test printer.
+  install_missing "${win32_packages[@]}" "${wine_packages[@]}" "${screen_packages[@]}" "${printer_packages[@]}"
   compile win32 || die "build failed"
   local timing=$build/win32/bench/kestovar_paint_timing.exe
   [ -f "$timing" ] || die "no paint timing built yet ($timing)"
   [ -n "${DISPLAY:-}" ] || start_xvfb
+  start_printer
   prepare_wine
-  say "one paint of the view under Wine (median of 400):"
+  say "one paint of the view under Wine (median of 400), and of the print preview's page (median of 100):"
   wine "$timing"
 }
 

@@ -1,6 +1,7 @@
 // Times one whole paint of the simulation view under Windows (or Wine) and
 // its parts: rendering the field, the magnified copy, the generation step.
-// Prints the median of many runs per part at magnification 1 and 4.
+// Prints the median of many runs per part at magnification 1 and 4, and,
+// where there is a default printer, of one paint of the print preview's page.
 
 #include <windows.h>
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "framework/core/SingleDocTemplate.h"
+#include "framework/win32/PreviewView.h"
 #include "framework/win32/ResourceStrings.h"
 #include "framework/win32/WinApp.h"
 #include "res/resource.h"
@@ -107,6 +109,39 @@ int main()
         const double step = MedianMicroseconds(runs, [&] { view->NextGeneration(); });
         std::printf("%-6d %12.1f %12.1f %12.1f %12.1f %12.1f\n", zoom, paint, render, copy, step,
                     paint - render - copy - step);
+    }
+
+    // The preview's page: the grey ground, the paper, and the picture shrunk onto it through the preview context.
+    if (HDC hPrinter = app.CreatePrinterDC())
+    {
+        ::DeleteDC(hPrinter);
+        const char* const kZoomNames[] = {"whole page", "middle", "zoomed in"};
+        std::printf("\n%-6s %-12s %12s\n", "zoom", "preview", "page us");
+        for (int zoom : {1, 4})
+        {
+            doc->m_nZoom = zoom;
+            frame->SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_PRINT_PREVIEW, 0), 0);
+            Drain();
+            CPreviewView* preview = frame->GetPreviewView();
+            if (preview == nullptr)
+                break;
+            for (UINT state : {CPreviewView::ZOOM_OUT, CPreviewView::ZOOM_MIDDLE, CPreviewView::ZOOM_IN})
+            {
+                preview->SetZoomState(state, CPoint(0, 0));
+                Drain();
+                const double page = MedianMicroseconds(runs / 4, [&] {
+                    ::RedrawWindow(preview->m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+                    ::GdiFlush();
+                });
+                std::printf("%-6d %-12s %12.1f\n", zoom, kZoomNames[state], page);
+            }
+            frame->EndPrintPreview(FALSE);
+            Drain();
+        }
+    }
+    else
+    {
+        std::printf("\nno default printer: the preview is not timed\n");
     }
     frame->DestroyWindow();
     Drain();

@@ -51,9 +51,10 @@ void CPreviewDC::SetOutputDC(HDC hScreenDC)
     if (m_hDC != nullptr)
     {
         m_nSavedOutput = ::SaveDC(m_hDC);
-        // Shrinking the picture averages its pixels instead of dropping rows and columns.
-        ::SetStretchBltMode(m_hDC, HALFTONE);
-        ::SetBrushOrgEx(m_hDC, 0, 0, nullptr);
+        // Pictures shrunk onto the page keep whole pixels of their own rather
+        // than an AND of several (the default). Averaging them (HALFTONE) is
+        // ten to two hundred times slower under Wine: up to half a second a page.
+        ::SetStretchBltMode(m_hDC, COLORONCOLOR);
         MirrorMappingMode();
     }
 }
