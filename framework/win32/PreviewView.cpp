@@ -383,15 +383,23 @@ void CPreviewView::OnPreviewPrint()
         pFrame->PostMessage(WM_KV_ENDPREVIEW, TRUE);
 }
 
+bool CPreviewView::CanTurn(bool bForward) const
+{
+    if (m_pPreviewInfo == nullptr)
+        return false;
+    return bForward ? m_nCurrentPage + GetShownPageCount() - 1 < m_pPreviewInfo->GetMaxPage()
+                    : m_nCurrentPage > m_pPreviewInfo->GetMinPage();
+}
+
 void CPreviewView::OnNextPage()
 {
-    if (m_pPreviewInfo != nullptr && m_nCurrentPage + GetShownPageCount() - 1 < m_pPreviewInfo->GetMaxPage())
+    if (CanTurn(true))
         SetCurrentPage(m_nCurrentPage + 1);
 }
 
 void CPreviewView::OnPrevPage()
 {
-    if (m_pPreviewInfo != nullptr && m_nCurrentPage > m_pPreviewInfo->GetMinPage())
+    if (CanTurn(false))
         SetCurrentPage(m_nCurrentPage - 1);
 }
 
@@ -418,12 +426,12 @@ void CPreviewView::OnZoomOut()
 
 void CPreviewView::OnUpdateNextPage(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_pPreviewInfo != nullptr && m_nCurrentPage + GetShownPageCount() - 1 < m_pPreviewInfo->GetMaxPage());
+    pCmdUI->Enable(CanTurn(true));
 }
 
 void CPreviewView::OnUpdatePrevPage(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_pPreviewInfo != nullptr && m_nCurrentPage > m_pPreviewInfo->GetMinPage());
+    pCmdUI->Enable(CanTurn(false));
 }
 
 void CPreviewView::OnUpdateNumPageChange(CCmdUI* pCmdUI)

@@ -97,6 +97,8 @@ private:
     void PositionPages();
     void LayOutFor(CSize sizeClient);
     void DrawPage(CDC* pDC, UINT nIndex, UINT nPage);
+    // Whether there is a page after (bForward) or before the pages shown.
+    bool CanTurn(bool bForward) const;
     // Whether the i-th place shows a page of the document.
     bool ShowsPage(UINT nIndex) const;
     // Tells the frame that the page description changed.
