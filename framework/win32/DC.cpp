@@ -69,42 +69,22 @@ int CDC::SetMapMode(int nMapMode)
 
 CPoint CDC::SetViewportOrg(int x, int y)
 {
-    POINT old = {0, 0};
-    if (m_hDC != m_hAttribDC && m_hDC != nullptr)
-        ::SetViewportOrgEx(m_hDC, x, y, &old);
-    if (m_hAttribDC != nullptr)
-        ::SetViewportOrgEx(m_hAttribDC, x, y, &old);
-    return CPoint(old);
+    return CPoint(SetOnBoth(::SetViewportOrgEx, x, y));
 }
 
 CSize CDC::SetViewportExt(int cx, int cy)
 {
-    SIZE old = {0, 0};
-    if (m_hDC != m_hAttribDC && m_hDC != nullptr)
-        ::SetViewportExtEx(m_hDC, cx, cy, &old);
-    if (m_hAttribDC != nullptr)
-        ::SetViewportExtEx(m_hAttribDC, cx, cy, &old);
-    return CSize(old);
+    return CSize(SetOnBoth(::SetViewportExtEx, cx, cy));
 }
 
 CPoint CDC::SetWindowOrg(int x, int y)
 {
-    POINT old = {0, 0};
-    if (m_hDC != m_hAttribDC && m_hDC != nullptr)
-        ::SetWindowOrgEx(m_hDC, x, y, &old);
-    if (m_hAttribDC != nullptr)
-        ::SetWindowOrgEx(m_hAttribDC, x, y, &old);
-    return CPoint(old);
+    return CPoint(SetOnBoth(::SetWindowOrgEx, x, y));
 }
 
 CSize CDC::SetWindowExt(int cx, int cy)
 {
-    SIZE old = {0, 0};
-    if (m_hDC != m_hAttribDC && m_hDC != nullptr)
-        ::SetWindowExtEx(m_hDC, cx, cy, &old);
-    if (m_hAttribDC != nullptr)
-        ::SetWindowExtEx(m_hAttribDC, cx, cy, &old);
-    return CSize(old);
+    return CSize(SetOnBoth(::SetWindowExtEx, cx, cy));
 }
 
 CPoint CDC::GetViewportOrg() const

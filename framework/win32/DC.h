@@ -50,6 +50,19 @@ public:
     BOOL RestoreDC(int nSavedDC);
 
 protected:
+    // A mapping setter (SetViewportOrgEx and its kind) on the output context,
+    // when it is another, and on the attribute one; the attribute one's old value.
+    template <class T>
+    T SetOnBoth(BOOL(WINAPI* pfnSet)(HDC, int, int, T*), int a, int b)
+    {
+        T old = {};
+        if (m_hDC != m_hAttribDC && m_hDC != nullptr)
+            pfnSet(m_hDC, a, b, &old);
+        if (m_hAttribDC != nullptr)
+            pfnSet(m_hAttribDC, a, b, &old);
+        return old;
+    }
+
     BOOL m_bPrinting = FALSE;
     bool m_bOwned = false;  // this object releases or deletes the context
 };

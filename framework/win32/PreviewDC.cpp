@@ -118,36 +118,20 @@ int CPreviewDC::SetMapMode(int nMapMode)
 
 CPoint CPreviewDC::SetViewportOrg(int x, int y)
 {
-    POINT old = {0, 0};
-    if (m_hAttribDC != nullptr)
-        ::SetViewportOrgEx(m_hAttribDC, x, y, &old);
-    MirrorMappingMode();
-    return CPoint(old);
+    return CPoint(SetOnPrinter(::SetViewportOrgEx, x, y));
 }
 
 CSize CPreviewDC::SetViewportExt(int cx, int cy)
 {
-    SIZE old = {0, 0};
-    if (m_hAttribDC != nullptr)
-        ::SetViewportExtEx(m_hAttribDC, cx, cy, &old);
-    MirrorMappingMode();
-    return CSize(old);
+    return CSize(SetOnPrinter(::SetViewportExtEx, cx, cy));
 }
 
 CPoint CPreviewDC::SetWindowOrg(int x, int y)
 {
-    POINT old = {0, 0};
-    if (m_hAttribDC != nullptr)
-        ::SetWindowOrgEx(m_hAttribDC, x, y, &old);
-    MirrorMappingMode();
-    return CPoint(old);
+    return CPoint(SetOnPrinter(::SetWindowOrgEx, x, y));
 }
 
 CSize CPreviewDC::SetWindowExt(int cx, int cy)
 {
-    SIZE old = {0, 0};
-    if (m_hAttribDC != nullptr)
-        ::SetWindowExtEx(m_hAttribDC, cx, cy, &old);
-    MirrorMappingMode();
-    return CSize(old);
+    return CSize(SetOnPrinter(::SetWindowExtEx, cx, cy));
 }

@@ -37,6 +37,17 @@ public:
     CSize SetWindowExt(int cx, int cy) override;
 
 private:
+    // A mapping setter on the printer's context, then mirrored onto the output; the old value.
+    template <class T>
+    T SetOnPrinter(BOOL(WINAPI* pfnSet)(HDC, int, int, T*), int a, int b)
+    {
+        T old = {};
+        if (m_hAttribDC != nullptr)
+            pfnSet(m_hAttribDC, a, b, &old);
+        MirrorMappingMode();
+        return old;
+    }
+
     int m_nNumX = 1, m_nDenX = 1, m_nNumY = 1, m_nDenY = 1;
     CPoint m_ptOffset;
     int m_nSavedOutput = 0;
