@@ -22,25 +22,53 @@ in_dialog() {
   kv_key "$@"
 }
 
+# in_file_dialog KEY NAME: opens a file dialog with the key, types the name
+# and Enter. A dialog slow to come could miss the typing: then, as a user
+# would, Escape and once more, with more time for the dialog.
+in_file_dialog() {
+  local wait=$((15 + attempt * 10))
+  kv_key "$1"
+  sleep "$(awk "BEGIN { print $wait / 10 }")"
+  xdotool type --delay 20 "$2"
+  kv_key Return
+}
+
+# opened_block: the number of yellow pixels in the picture, up to 4 s after
+# the world was opened; 4 once the world with its one block shows.
+opened_block() {
+  local i w h x y n=
+  for i in $(seq 1 8); do
+    sleep 0.5
+    kv_shot "$work/opened.png"
+    read -r w h x y <<<"$(kv_bbox "$work/opened.png" 000060)"
+    n=$(kv_count "$work/opened.png" FFFF00 512 512 "$x" "$y")
+    [ "$n" = 4 ] && break
+  done
+  echo "$n"
+}
+
 # A new world saved with Ctrl+S: there is no file yet, so Save As asks.
 kv_start || exit 1
-kv_key ctrl+s
-sleep 1.5
-xdotool type --delay 20 "$(winepath -w "$work/first")"
-kv_key Return
-check "save as: the typed name gets .kvr and the whole world" "$(wait_file "$work/first.kvr" 262154)" yes
+for attempt in 0 1 2; do
+  in_file_dialog ctrl+s "$(winepath -w "$work/first")"
+  saved=$(wait_file "$work/first.kvr" 262154)
+  [ "$saved" = yes ] && break
+  kv_key Escape
+  sleep 1
+done
+check "save as: the typed name gets .kvr and the whole world" "$saved" yes
 
 # Open: the dialog, a typed name, and the world it holds on the screen.
 kv_world "$work/blocks.kvr" 1 32 1
 for rc in "508 2" "508 3" "509 2" "509 3"; do kv_cell "$work/blocks.kvr" ${rc% *} ${rc#* } 32; done
-kv_key ctrl+o
-sleep 1.5
-xdotool type --delay 20 "$(winepath -w "$work/blocks.kvr")"
-kv_key Return
-sleep 1.5
-kv_shot "$work/opened.png"
-read -r w h x y <<<"$(kv_bbox "$work/opened.png" 000060)"
-check "open: the opened world's block is shown" "$(kv_count "$work/opened.png" FFFF00 512 512 "$x" "$y")" 4
+for attempt in 0 1 2; do
+  in_file_dialog ctrl+o "$(winepath -w "$work/blocks.kvr")"
+  block=$(opened_block)
+  [ "$block" = 4 ] && break
+  kv_key Escape
+  sleep 1
+done
+check "open: the opened world's block is shown" "$block" 4
 
 # Save of a read-only file asks for a new name: Escape, and the file is unchanged.
 cp "$work/blocks.kvr" "$work/blocks.orig"

@@ -53,12 +53,21 @@ preview_page() {
   echo "$w $h $x $y $left $top $((right - left + 1)) $((bottom - top + 1))"
 }
 
-# open_preview: File > Print Preview from the keyboard.
+# open_preview: File > Print Preview from the keyboard; once more should the
+# keys have come before the window took them (the running picture still fills it).
 open_preview() {
-  kv_key alt+f
-  sleep 0.5
-  kv_key v
-  sleep 2
+  local i w
+  for i in 1 2 3; do
+    kv_key alt+f
+    sleep 0.5
+    kv_key v
+    sleep 2
+    kv_shot "$work/opening.png"
+    w=$(kv_bbox "$work/opening.png" "$empty" | cut -d' ' -f1)
+    [ "${w:-0}" -lt 600 ] && return 0
+    kv_key Escape
+    sleep 0.5
+  done
 }
 
 kv_start "$winworld"

@@ -35,13 +35,20 @@ kv_start_minimized() {
   kv_wait_picture
 }
 
-# kv_wait_picture: waits until the program's picture is on the screen.
+# kv_wait_picture: waits until the program's picture is on the screen, in two
+# screenshots in a row, and a moment more: a window that has just been shown
+# may not take the keyboard yet.
 kv_wait_picture() {
-  local i
+  local i seen=0
   for i in $(seq 1 100); do
     sleep 0.3
-    kv_shot "$work/wait.png"
-    [ "$(kv_bbox "$work/wait.png" 000060 | cut -d' ' -f1)" -ge 64 ] 2>/dev/null && return 0
+    kv_shot "$work/wait.png" 2>/dev/null
+    if [ "$(kv_bbox "$work/wait.png" 000060 | cut -d' ' -f1)" -ge 64 ] 2>/dev/null; then
+      seen=$((seen + 1))
+      [ "$seen" -ge 2 ] && sleep 1 && return 0
+    else
+      seen=0
+    fi
   done
   echo "the program's picture did not appear"; cat "$work/program.log"; return 1
 }
