@@ -53,26 +53,45 @@ preview_page() {
   echo "$w $h $x $y $left $top $((right - left + 1)) $((bottom - top + 1))"
 }
 
-# open_preview: File > Print Preview from the keyboard; once more should the
-# keys have come before the window took them (the running picture still fills it).
-open_preview() {
-  local i w
-  for i in 1 2 3; do
-    kv_key alt+f
-    sleep 0.5
-    kv_key v
-    sleep 2
-    kv_shot "$work/opening.png"
-    w=$(kv_bbox "$work/opening.png" "$empty" | cut -d' ' -f1)
-    [ "${w:-0}" -lt 600 ] && return 0
-    kv_key Escape
-    sleep 0.5
-  done
+# picture_width FILE: a screenshot to FILE and the width of the picture on it.
+picture_width() {
+  kv_shot "$1"
+  kv_bbox "$1" "$empty" | cut -d' ' -f1
+}
+# shows_preview FILE: the preview is up: the picture is the small one on the page.
+shows_preview() {
+  local w
+  w=$(picture_width "$1")
+  [ "${w:-0}" -gt 0 ] && [ "$w" -lt 600 ]
+}
+# shows_world FILE: the world runs in the window at its magnification.
+shows_world() {
+  local w
+  w=$(picture_width "$1")
+  [ "${w:-0}" -ge $((512 * zoom - 8)) ]
+}
+# picture_near FILE WIDTH: the picture is that wide, give or take a pixel.
+picture_near() {
+  local w
+  w=$(picture_width "$1")
+  [ -n "$w" ] && [ $(((w - $2) * (w - $2))) -le 1 ]
+}
+# picture_below FILE WIDTH: the picture is narrower than that.
+picture_below() {
+  local w
+  w=$(picture_width "$1")
+  [ "${w:-0}" -gt 0 ] && [ "$w" -lt "$2" ]
+}
+# settled FILE: a moment for the paint to end, then the screenshot to read.
+settled() {
+  sleep 0.5
+  kv_shot "$1"
 }
 
+# File > Print Preview from the keyboard.
 kv_start "$winworld"
-open_preview
-kv_shot "$work/one.png"
+kv_press_until "alt+f v" shows_preview "$work/one.png"
+settled "$work/one.png"
 read -r w h x y px py paperw paperh <<<"$(preview_page "$work/one.png")"
 echo "one page: picture ${w}x$h at $x,$y; paper ${paperw}x$paperh at $px,$py inside its edge"
 side=$(awk "BEGIN { printf \"%d\", $paperw * (512 * $zoom / $dpi * 72) / $pw + 0.5 }")
@@ -90,43 +109,33 @@ check "one page: the paper's edge" "$(kv_pixel "$work/one.png" $((px - 1)) $((y 
 check "one page: white paper right of the picture" "$(kv_pixel "$work/one.png" $((x + w + 5)) $((y + h / 2)))" $white
 check "one page: the preview replaced the running picture" "$((w < 600))" 1
 
-kv_key t  # the Two Page button's letter
-sleep 1.5
-kv_shot "$work/two.png"
+# T: the Two Page button's letter.
+kv_press_until t picture_below "$work/two.png" "$w"
+settled "$work/two.png"
 read -r w2 h2 x2 y2 px2 _ paperw2 _ <<<"$(preview_page "$work/two.png")"
 echo "two pages: picture ${w2}x$h2 at $x2,$y2; paper $paperw2 wide at $px2"
 sw=$(xdotool getdisplaygeometry | cut -d' ' -f1)
 check "two pages: a smaller page" "$((w2 < w && paperw2 < paperw))" 1
 check "two pages: the page in the left half" "$((px2 + paperw2 < sw / 2))" 1
 
-kv_key Escape
-sleep 1.5
-kv_shot "$work/back.png"
-read -r wb hb _ _ <<<"$(kv_bbox "$work/back.png" "$empty")"
-check "Escape: the world runs in the window again" "$((wb >= 512 * zoom - 8))" 1
+check "Escape: the world runs in the window again" \
+  "$(kv_press_until Escape shows_world "$work/back.png" && echo yes)" yes
 kv_stop
 got=$(wine reg query "$key" /v PreviewPages 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_DWORD *//p')
 check "two pages written to the profile at exit" "$got" 0x2
 
 # The next run starts with two pages; the system menu's Close leaves the preview.
 kv_start "$winworld"
-open_preview
-kv_shot "$work/again.png"
+kv_press_until "alt+f v" shows_preview "$work/again.png"
+settled "$work/again.png"
 read -r w3 _ _ _ <<<"$(preview_page "$work/again.png")"
 check "next run: two pages again" "$(((w3 - w2) * (w3 - w2) <= 1))" 1
-kv_key o  # One Page
-sleep 1.5
-kv_shot "$work/one-again.png"
-read -r w4 _ _ _ <<<"$(preview_page "$work/one-again.png")"
-check "One Page: the page as large as before" "$(((w4 - w) * (w4 - w) <= 1))" 1
-kv_key alt+space
-sleep 0.5
-kv_key c
-sleep 1.5
-kv_shot "$work/closed.png"
-read -r wc _ _ _ <<<"$(kv_bbox "$work/closed.png" "$empty")"
+# O: One Page.
+check "One Page: the page as large as before" \
+  "$(kv_press_until o picture_near "$work/one-again.png" "$w" && echo yes)" yes
+closed=$(kv_press_until "alt+space c" shows_world "$work/closed.png" && echo yes)
 check "system menu Close: the program still runs" "$(kill -0 "$kv_pid" 2>/dev/null && echo yes)" yes
-check "system menu Close: back to the running world" "$((wc >= 512 * zoom - 8))" 1
+check "system menu Close: back to the running world" "$closed" yes
 kv_stop
 got=$(wine reg query "$key" /v PreviewPages 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_DWORD *//p')
 check "one page written to the profile at exit" "$got" 0x1

@@ -175,18 +175,19 @@ kv_shot "$work/scrolled.png"
 # The top-left block (the only yellow within the screen) has scrolled out of sight.
 check "the view shows the top-left block before scrolling" "$((yellow_before > 0))" 1
 check "the view is scrolled down before printing" "$(kv_count "$work/scrolled.png" "$yellow" "$vw" "$vh" "$vx" "$vy")" 0
+# dialog_shown, dialog_gone: whether the print dialog is on the screen.
+dialog_shown() { [ -n "$(xdotool search --name '^Print$' 2>/dev/null | head -n 1)" ]; }
+dialog_gone() { ! dialog_shown; }
 mark
 kv_key ctrl+p
 dialog=$(wait_dialog)
 check "Ctrl+P shows the print dialog" "$([ -n "$dialog" ] && echo yes)" yes
 sleep 1
-kv_key Escape
-sleep 4
+check "Escape closes the print dialog" "$(kv_press_until Escape dialog_gone && echo yes)" yes
+sleep 3
 check "cancelled print dialog: nothing printed" "$(new_pdfs | wc -l)" 0
 check "cancelled print dialog: the program runs on" "$(kill -0 "$kv_pid" 2>/dev/null && echo running)" running
-kv_key ctrl+p
-dialog=$(wait_dialog)
-check "the print dialog again" "$([ -n "$dialog" ] && echo yes)" yes
+check "the print dialog again" "$(kv_press_until ctrl+p dialog_shown && echo yes)" yes
 sleep 1
 kv_shot "$work/dialog.png"
 kv_key Return

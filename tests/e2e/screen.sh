@@ -89,16 +89,47 @@ kv_answer_until_end() {
 
 # kv_stop: ends the program as a user would (Alt+F4), then makes sure.
 kv_stop() {
-  kv_key alt+F4
-  local i
-  for i in $(seq 1 50); do
-    kill -0 "$kv_pid" 2>/dev/null || break
-    sleep 0.1
+  local attempt i
+  # A busy machine may lose the first Alt+F4: a second one after a while.
+  for attempt in 1 2; do
+    kv_key alt+F4
+    for i in $(seq 1 50); do
+      kill -0 "$kv_pid" 2>/dev/null || break 2
+      sleep 0.1
+    done
   done
   kill "$kv_pid" 2>/dev/null
   wineserver -k >/dev/null 2>&1
   wineserver -w >/dev/null 2>&1
   kv_pid=
+}
+
+# kv_until SECONDS COMMAND...: runs the command (a test of the screen, say)
+# every 0.3 s until it succeeds; fails when it has not within the time.
+kv_until() {
+  local end=$((SECONDS + $1))
+  shift
+  while :; do
+    "$@" && return 0
+    [ "$SECONDS" -ge "$end" ] && return 1
+    sleep 0.3
+  done
+}
+
+# kv_press_until KEYS COMMAND...: presses the keys (kv_key names, separated by
+# blanks, one after the other) and waits up to 10 s for the command to
+# succeed; presses them again, twice at most, should a busy machine have lost them.
+kv_press_until() {
+  local keys=$1 attempt k
+  shift
+  for attempt in 1 2 3; do
+    for k in $keys; do
+      kv_key "$k"
+      sleep 0.5
+    done
+    kv_until 10 "$@" && return 0
+  done
+  return 1
 }
 
 # kv_shot FILE: a PNG of the whole screen.
