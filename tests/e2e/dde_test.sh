@@ -13,10 +13,14 @@ for rc in "508 2" "508 3" "509 2" "509 3"; do kv_cell "$work/dde.kvr" ${rc% *} $
 
 wine "$client" Kestovar system "[open(\"$(winepath -w "$work/dde.kvr")\")]" >"$work/client.log" 2>&1
 check "the request is accepted" "$?" 0
-sleep 1
-kv_shot "$work/opened.png"
-read -r w h x y <<<"$(kv_bbox "$work/opened.png" 000060)"
-check "the world from the request is shown (its one block)" "$(kv_count "$work/opened.png" FFFF00 512 512 "$x" "$y")" 4
+# one_block: the picture shows the requested world, its one block of four cells.
+one_block() {
+  local w h x y
+  kv_shot "$work/opened.png"
+  read -r w h x y <<<"$(kv_bbox "$work/opened.png" 000060)"
+  [ "$(kv_count "$work/opened.png" FFFF00 512 512 "$x" "$y")" = 4 ]
+}
+check "the world from the request is shown (its one block)" "$(kv_until 10 one_block && echo yes)" yes
 
 wine "$client" Kestovar system "[open(\"$(winepath -w "$work/dde.kvr")\"" >>"$work/client.log" 2>&1
 check "a malformed request is refused" "$?" 1

@@ -16,20 +16,15 @@ wait_file() {
   echo no
 }
 
-# in_dialog KEYS...: waits for a dialog to take the keyboard, then types.
-in_dialog() {
-  sleep 1.5
-  kv_key "$@"
-}
+# shown TITLE: whether a window of that title is on the screen.
+shown() { [ -n "$(xdotool search --name "^$1\$" 2>/dev/null | head -n 1)" ]; }
 
-# in_file_dialog KEY NAME: opens a file dialog with the key, types the name
-# and Enter. A dialog slow to come could miss the typing: then, as a user
-# would, Escape and once more, with more time for the dialog.
+# in_file_dialog KEY TITLE NAME: opens a file dialog with the key (again,
+# should a busy machine have lost it), waits for it, types the name and Enter.
 in_file_dialog() {
-  local wait=$((15 + attempt * 10))
-  kv_key "$1"
-  sleep "$(awk "BEGIN { print $wait / 10 }")"
-  xdotool type --delay 20 "$2"
+  kv_press_until "$1" shown "$2" || return 1
+  sleep 0.5
+  xdotool type --delay 20 "$3"
   kv_key Return
 }
 
@@ -49,33 +44,22 @@ opened_block() {
 
 # A new world saved with Ctrl+S: there is no file yet, so Save As asks.
 kv_start || exit 1
-for attempt in 0 1 2; do
-  in_file_dialog ctrl+s "$(winepath -w "$work/first")"
-  saved=$(wait_file "$work/first.kvr" 262154)
-  [ "$saved" = yes ] && break
-  kv_key Escape
-  sleep 1
-done
-check "save as: the typed name gets .kvr and the whole world" "$saved" yes
+check "ctrl+s: the Save As dialog" "$(in_file_dialog ctrl+s "Save As" "$(winepath -w "$work/first")" && echo yes)" yes
+check "save as: the typed name gets .kvr and the whole world" "$(wait_file "$work/first.kvr" 262154)" yes
 
 # Open: the dialog, a typed name, and the world it holds on the screen.
 kv_world "$work/blocks.kvr" 1 32 1
 for rc in "508 2" "508 3" "509 2" "509 3"; do kv_cell "$work/blocks.kvr" ${rc% *} ${rc#* } 32; done
-for attempt in 0 1 2; do
-  in_file_dialog ctrl+o "$(winepath -w "$work/blocks.kvr")"
-  block=$(opened_block)
-  [ "$block" = 4 ] && break
-  kv_key Escape
-  sleep 1
-done
-check "open: the opened world's block is shown" "$block" 4
+check "ctrl+o: the Open dialog" "$(in_file_dialog ctrl+o Open "$(winepath -w "$work/blocks.kvr")" && echo yes)" yes
+check "open: the opened world's block is shown" "$(opened_block)" 4
 
 # Save of a read-only file asks for a new name: Escape, and the file is unchanged.
 cp "$work/blocks.kvr" "$work/blocks.orig"
 chmod a-w "$work/blocks.kvr"
-kv_key ctrl+s
-in_dialog Escape
-sleep 1
+check "read-only: Save asks for a new name" "$(kv_press_until ctrl+s shown "Save As" && echo yes)" yes
+sleep 0.5
+gone() { ! shown "$1"; }
+check "read-only: Escape closes the dialog" "$(kv_press_until Escape gone "Save As" && echo yes)" yes
 check "read-only: the file is unchanged" "$(cmp -s "$work/blocks.kvr" "$work/blocks.orig" && echo same)" same
 kv_stop
 

@@ -39,8 +39,8 @@ kv_start_minimized() {
 # screenshots in a row, and a moment more: a window that has just been shown
 # may not take the keyboard yet.
 kv_wait_picture() {
-  local i seen=0
-  for i in $(seq 1 100); do
+  local seen=0 end=$((SECONDS + 120))
+  while [ "$SECONDS" -lt "$end" ]; do
     sleep 0.3
     kv_shot "$work/wait.png" 2>/dev/null
     if [ "$(kv_bbox "$work/wait.png" 000060 | cut -d' ' -f1)" -ge 64 ] 2>/dev/null; then
