@@ -26,6 +26,6 @@
 
 /* ---- Standard identifiers of the application framework --------------- */
 
-#include "framework/win32/FrameworkIds.h"
+#include "framework/core/FrameworkIds.h"
 
 #endif /* KESTOVAR_RES_RESOURCE_H */

@@ -10,21 +10,14 @@
 #include "framework/core/DocTemplate.h"
 #include "framework/core/File.h"
 #include "framework/core/FilePath.h"
+#include "framework/core/FrameworkIds.h"
 #include "framework/core/FrameworkStrings.h"
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
-namespace {
-
-// The standard command numbers of Save and Save As.
-constexpr UINT kIdFileSave = 57603;
-constexpr UINT kIdFileSaveAs = 57604;
-
-}  // namespace
-
 BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
-ON_COMMAND(kIdFileSave, OnFileSave)
-ON_COMMAND(kIdFileSaveAs, OnFileSaveAs)
+ON_COMMAND(ID_FILE_SAVE, OnFileSave)
+ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
 END_MESSAGE_MAP()
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/win32/FrameworkIds.h"
+#include "framework/core/FrameworkIds.h"
 #include "framework/win32/Wnd.h"
 
 class CFrameWnd;

@@ -2,7 +2,7 @@
 
 #include "framework/win32/Rect.h"
 
-#include <windows.h>
+#include "framework/win32/Win32Api.h"
 
 class CControlBar;
 class CFrameWnd;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/core/String.h"
-#include "framework/win32/FrameworkIds.h"
+#include "framework/core/FrameworkIds.h"
 #include "framework/win32/Wnd.h"
 
 class CControlBar;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/win32/Win32Api.h"
 #include "framework/core/Types.h"
 
 // Messages the framework's windows send each other, in the WM_APP range.

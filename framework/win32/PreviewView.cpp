@@ -5,7 +5,7 @@
 
 #include "framework/core/CmdUI.h"
 #include "framework/win32/FrameWnd.h"
-#include "framework/win32/FrameworkIds.h"
+#include "framework/core/FrameworkIds.h"
 #include "framework/win32/FrameworkMessages.h"
 #include "framework/win32/PrintInfo.h"
 #include "framework/win32/WinApp.h"

@@ -5,7 +5,7 @@
 #include "framework/core/Document.h"
 #include "framework/win32/DC.h"
 #include "framework/win32/FrameWnd.h"
-#include "framework/win32/FrameworkIds.h"
+#include "framework/core/FrameworkIds.h"
 #include "framework/win32/FrameworkMessages.h"
 #include "framework/win32/PrintInfo.h"
 #include "framework/win32/PrintingDialog.h"

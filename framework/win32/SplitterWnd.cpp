@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/win32/FrameWnd.h"
-#include "framework/win32/FrameworkIds.h"
+#include "framework/core/FrameworkIds.h"
 #include "framework/win32/FrameworkMessages.h"
 #include "framework/win32/ScrollView.h"
 #include "framework/win32/View.h"

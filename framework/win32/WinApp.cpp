@@ -10,7 +10,7 @@
 #include "framework/core/FilePath.h"
 #include "framework/core/Document.h"
 #include "framework/win32/FrameWnd.h"
-#include "framework/win32/FrameworkIds.h"
+#include "framework/core/FrameworkIds.h"
 #include "framework/win32/FrameworkMessages.h"
 #include "framework/win32/MenuCmdUI.h"
 #include "framework/win32/RegistryProfile.h"

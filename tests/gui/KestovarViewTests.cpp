@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "framework/core/CmdUI.h"
-#include "framework/win32/FrameworkIds.h"
+#include "framework/core/FrameworkIds.h"
 #include "res/resource.h"
 #include "tests/gui/support/AppFixture.h"
 

@@ -4,7 +4,7 @@
 
 #include "framework/core/CmdUI.h"
 #include "framework/win32/DC.h"
-#include "framework/win32/FrameworkIds.h"
+#include "framework/core/FrameworkIds.h"
 #include "res/resource.h"
 #include "tests/gui/support/AppFixture.h"
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/win32/FrameworkIds.h"
+#include "framework/core/FrameworkIds.h"
 #include "framework/win32/MiniFrameWnd.h"
 #include "framework/win32/PreviewBar.h"
 #include "framework/win32/PreviewView.h"

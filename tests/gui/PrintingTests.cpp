@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/core/CommandLineInfo.h"
-#include "framework/win32/FrameworkIds.h"
+#include "framework/core/FrameworkIds.h"
 #include "tests/gui/support/AppFixture.h"
 #include "tests/gui/support/DialogAnswer.h"
 

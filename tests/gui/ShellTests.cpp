@@ -8,7 +8,7 @@
 
 #include "framework/core/FilePath.h"
 #include "framework/core/RecentFileList.h"
-#include "framework/win32/FrameworkIds.h"
+#include "framework/core/FrameworkIds.h"
 #include "framework/win32/RegistryProfile.h"
 #include "tests/gui/support/AppFixture.h"
 #include "tests/support/TempFolder.h"

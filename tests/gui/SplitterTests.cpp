@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "framework/win32/FrameworkIds.h"
+#include "framework/core/FrameworkIds.h"
 #include "tests/gui/support/SplitterFixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/win32/DC.h"
-#include "framework/win32/FrameworkIds.h"
+#include "framework/core/FrameworkIds.h"
 
 IMPLEMENT_DYNCREATE(CCountingView, CScrollView)
 
