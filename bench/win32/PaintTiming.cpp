@@ -112,7 +112,7 @@ int main()
     }
 
     // The preview's page: the grey ground, the paper, and the picture shrunk onto it through the preview context.
-    if (HDC hPrinter = app.CreatePrinterDC())
+    if (HDC hPrinter = app.GetPrinter().CreateDC())
     {
         ::DeleteDC(hPrinter);
         const char* const kZoomNames[] = {"whole page", "middle", "zoomed in"};

@@ -20,6 +20,11 @@ void CCmdUI::SetText(LPCTSTR)
 {
 }
 
+BOOL CCmdUI::SetMenuItems(const std::vector<CString>&, UINT, CString&)
+{
+    return FALSE;
+}
+
 BOOL CCmdUI::DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHandler)
 {
     if (pTarget == nullptr)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "framework/core/String.h"
 #include "framework/core/Types.h"
 
 class CCmdTarget;
@@ -18,6 +21,11 @@ public:
     virtual void SetRadio(BOOL bOn = TRUE);
     virtual void SetText(LPCTSTR pszText);
     void ContinueRouting() { m_bContinueRouting = TRUE; }
+    // A menu's run of items for the commands m_nID to nLastID: replaced by one
+    // item per text, or, with no texts, by one disabled item showing
+    // rPlaceholder (read from the menu's own item when still empty). FALSE for
+    // an element that is no menu, which changes nothing.
+    virtual BOOL SetMenuItems(const std::vector<CString>& texts, UINT nLastID, CString& rPlaceholder);
 
     // Asks pTarget's handlers for the state. When none answers and
     // bDisableIfNoHandler is set, the element is disabled unless some target

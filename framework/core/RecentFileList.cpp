@@ -1,5 +1,6 @@
 #include "framework/core/RecentFileList.h"
 
+#include "framework/core/CmdUI.h"
 #include "framework/core/FilePath.h"
 #include "framework/core/ProfileStore.h"
 
@@ -108,6 +109,28 @@ CString CRecentFileList::GetDisplayName(int nIndex, LPCTSTR pszCurrentFolder) co
     if (pszCurrentFolder != nullptr && *pszCurrentFolder != 0 && AfxSamePath(AfxFolderOf(path), pszCurrentFolder))
         return AfxFileNameOf(path);
     return AfxAbbreviatePath(path, m_nMaxDisplayLength);
+}
+
+void CRecentFileList::UpdateMenu(CCmdUI* pCmdUI, LPCTSTR pszCurrentFolder)
+{
+    std::vector<CString> texts;
+    const int count = GetCount();
+    for (int i = 0; i < count; ++i)
+    {
+        CString number;
+        if (i < 9)
+            number.Format(_T("&%d "), i + 1);
+        else if (i == 9)
+            number = _T("1&0 ");
+        else
+            number.Format(_T("%d "), i + 1);
+        // Ampersands of the name are doubled so they show.
+        CString shown = GetDisplayName(i, pszCurrentFolder);
+        shown.Replace(_T("&"), _T("&&"));
+        texts.push_back(number + shown);
+    }
+    if (!pCmdUI->SetMenuItems(texts, m_nStart + static_cast<UINT>(GetSize()) - 1, m_strPlaceholder))
+        pCmdUI->Enable(count > 0);
 }
 
 CString CRecentFileList::EntryName(int nIndex) const

@@ -4,6 +4,7 @@
 
 #include "framework/core/String.h"
 
+class CCmdUI;
 class CProfileStore;
 
 // The most recently opened or saved files, most recent first, without
@@ -29,6 +30,12 @@ public:
     // otherwise the path, shortened in the middle to the display length.
     CString GetDisplayName(int nIndex, LPCTSTR pszCurrentFolder) const;
 
+    // The list's items of a menu (through pCmdUI, the item of the first
+    // command): "&1 name" for the first nine, "1&0 name", then "11 name" and
+    // on; an empty list shows the menu's own item, disabled. An element that is
+    // no menu is enabled when the list has entries.
+    void UpdateMenu(CCmdUI* pCmdUI, LPCTSTR pszCurrentFolder);
+
     // Reads the entries; values that are absent, not strings, empty or absurdly long are passed over.
     void ReadList(CProfileStore& store);
     // Writes the entries in use from 1 upwards and removes the names of the rest.
@@ -42,6 +49,7 @@ private:
     CString m_strEntryFormat;
     int m_nMaxDisplayLength;
     std::vector<CString> m_names;
+    CString m_strPlaceholder;  // the menu's item for an empty list, once read
 };
 
 // A path shortened to at most nMaxLength characters: the root, "...", and as

@@ -637,69 +637,33 @@ BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
     return TranslateAccelerators(pMsg);
 }
 
+// The main frame is the window that serves the application's DDE conversations.
 LRESULT CFrameWnd::OnDDEInitiate(WPARAM wParam, LPARAM lParam)
 {
     CWinApp* pApp = AfxGetApp();
-    if (pApp == nullptr || pApp->GetDdeAppAtom() == 0 || pApp->m_pMainWnd != this)
+    if (pApp == nullptr || pApp->m_pMainWnd != this)
         return 0;
-    const ATOM aApp = LOWORD(lParam);
-    const ATOM aTopic = HIWORD(lParam);
-    if ((aApp != 0 && aApp != pApp->GetDdeAppAtom()) || (aTopic != 0 && aTopic != pApp->GetDdeSystemTopicAtom()))
-        return 0;
-    // The client deletes the atoms of the answer; these are references of its own.
-    wchar_t name[256] = L"";
-    ::GlobalGetAtomNameW(pApp->GetDdeAppAtom(), name, 256);
-    ::SendMessageW(reinterpret_cast<HWND>(wParam), WM_DDE_ACK, reinterpret_cast<WPARAM>(m_hWnd),
-                   MAKELPARAM(::GlobalAddAtomW(name), ::GlobalAddAtomW(L"system")));
-    return 0;
+    return pApp->GetDdeServer().OnInitiate(m_hWnd, wParam, lParam);
 }
 
 LRESULT CFrameWnd::OnDDEExecute(WPARAM wParam, LPARAM lParam)
 {
-    HWND hClient = reinterpret_cast<HWND>(wParam);
-    UINT_PTR unused = 0, hi = 0;
-    ::UnpackDDElParam(WM_DDE_EXECUTE, lParam, &unused, &hi);
-    auto hCommands = reinterpret_cast<HGLOBAL>(hi);
-    BOOL ok = FALSE;
-    // The text is read within the block's own size, whatever the client put in it.
-    const SIZE_T bytes = hCommands != nullptr ? ::GlobalSize(hCommands) : 0;
-    if (const void* p = bytes > 0 ? ::GlobalLock(hCommands) : nullptr)
-    {
-        std::wstring text;
-        if (::IsWindowUnicode(hClient))
-        {
-            const auto* w = static_cast<const wchar_t*>(p);
-            const size_t n = bytes / sizeof(wchar_t);
-            size_t len = 0;
-            while (len < n && w[len] != 0)
-                ++len;
-            text.assign(w, len);
-        }
-        else
-        {
-            const auto* a = static_cast<const char*>(p);
-            size_t len = 0;
-            while (len < bytes && a[len] != 0)
-                ++len;
-            const int wn = ::MultiByteToWideChar(CP_ACP, 0, a, static_cast<int>(len), nullptr, 0);
-            text.resize(static_cast<size_t>(wn));
-            ::MultiByteToWideChar(CP_ACP, 0, a, static_cast<int>(len), text.data(), wn);
-        }
-        ::GlobalUnlock(hCommands);
+    CWinApp* pApp = AfxGetApp();
+    if (pApp == nullptr)
+        return 0;
+    return pApp->GetDdeServer().OnExecute(m_hWnd, wParam, lParam, [this, pApp](LPCTSTR pszCommand) {
         // A request from outside (open, print) finds the frame as it is outside preview.
         EndPrintPreview(FALSE);
-        CWinApp* pApp = AfxGetApp();
-        ok = pApp != nullptr && pApp->OnDDECommand(text.c_str());
-    }
-    ::PostMessageW(hClient, WM_DDE_ACK, reinterpret_cast<WPARAM>(m_hWnd),
-                   ::ReuseDDElParam(lParam, WM_DDE_EXECUTE, WM_DDE_ACK, ok ? 0x8000 : 0, hi));
-    return 0;
+        return pApp->OnDDECommand(pszCommand);
+    });
 }
 
 LRESULT CFrameWnd::OnDDETerminate(WPARAM wParam, LPARAM)
 {
-    ::PostMessageW(reinterpret_cast<HWND>(wParam), WM_DDE_TERMINATE, reinterpret_cast<WPARAM>(m_hWnd), 0);
-    return 0;
+    CWinApp* pApp = AfxGetApp();
+    if (pApp == nullptr)
+        return 0;
+    return pApp->GetDdeServer().OnTerminate(m_hWnd, wParam);
 }
 
 void CFrameWnd::OnDropFiles(HDROP hDropInfo)

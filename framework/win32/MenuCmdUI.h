@@ -13,6 +13,7 @@ public:
     void Enable(BOOL bOn = TRUE) override;
     void SetCheck(int nCheck = 1) override;
     void SetText(LPCTSTR pszText) override;
+    BOOL SetMenuItems(const std::vector<CString>& texts, UINT nLastID, CString& rPlaceholder) override;
     HMENU GetMenu() const { return m_hMenu; }
 
 private:

@@ -85,8 +85,8 @@ void CPreviewView::SetPrintView(CView* pPrintView, CPrintInfo* pPreviewInfo)
 
     // One or two pages, as the user last chose, else as the job asks.
     UINT nPages = m_pPreviewInfo != nullptr ? m_pPreviewInfo->m_nNumPreviewPages : 1;
-    if (CWinApp* pApp = AfxGetApp(); pApp != nullptr && pApp->m_nNumPreviewPages != 0)
-        nPages = pApp->m_nNumPreviewPages;
+    if (CWinApp* pApp = AfxGetApp(); pApp != nullptr && pApp->GetPreviewPages() != 0)
+        nPages = pApp->GetPreviewPages();
     m_nPages = std::clamp<UINT>(nPages, 1, 2);
     m_nCurrentPage = m_pPreviewInfo != nullptr ? std::max<UINT>(1, m_pPreviewInfo->GetMinPage()) : 1;
     if (m_hWnd != nullptr)
@@ -311,7 +311,7 @@ void CPreviewView::SetPageCount(UINT nPages)
     m_nPages = nPages;
     // The choice is remembered for the next preview and the next run.
     if (CWinApp* pApp = AfxGetApp())
-        pApp->m_nNumPreviewPages = nPages;
+        pApp->SetPreviewPages(nPages);
     PositionPages();
     Invalidate(FALSE);
     PagesChanged();

@@ -23,7 +23,9 @@ public:
     UINT GetFromPage() const { return m_pPD->nFromPage; }
     UINT GetToPage() const { return m_pPD->nToPage; }
 
-    BOOL m_bDirect = FALSE;             // the default printer, no dialog
+    BOOL m_bDirect = FALSE;             // no dialog: the named printer, else the application's
+    CString m_strPrinterName;           // the printer a direct job goes to, empty for the application's
+    CString m_strDriverName;            // its driver, empty for the spooler's own
     BOOL m_bPreview = FALSE;            // print preview rather than a printer
     BOOL m_bContinuePrinting = TRUE;    // FALSE ends the job after the current page
     UINT m_nCurPage = 1;                // the page being printed

@@ -32,8 +32,11 @@ public:
     virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
     virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
     // ID_FILE_PRINT (with the print dialog) and ID_FILE_PRINT_DIRECT (the
-    // default printer, or the one the command line names): one job.
+    // application's printer, no dialog): one job.
     void OnFilePrint();
+    // Runs one print job as *pInfo asks for it (direct, or through the print
+    // dialog; direct to the printer it names, else the application's).
+    void PrintJob(CPrintInfo* pInfo);
     // ID_FILE_PRINT_PREVIEW: the frame shows this view's pages in a preview window.
     void OnFilePrintPreview();
     // Prepares a preview job on the current printer and hands it to the frame;

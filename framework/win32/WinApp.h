@@ -7,9 +7,9 @@
 #include "framework/core/DocFrameHost.h"
 #include "framework/core/DocManager.h"
 #include "framework/core/String.h"
+#include "framework/win32/DdeServer.h"
+#include "framework/win32/PrinterSettings.h"
 #include "framework/win32/Wnd.h"
-
-#include <commdlg.h>
 
 class CCommandLineInfo;
 class CRecentFileList;
@@ -47,14 +47,6 @@ public:
     CDocManager& GetDocManager() { return m_docManager; }
     virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
 
-    // Fills rCmdInfo from the arguments the program was started with.
-    void ParseCommandLine(CCommandLineInfo& rCmdInfo);
-    // Carries out what the command line asks; FALSE when the program is to end now.
-    virtual BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
-    // Opens the command line's file without showing it and prints it through
-    // its view's direct printing ("p", or "pt" on the printer named).
-    void PrintDocumentFile(CCommandLineInfo& rCmdInfo);
-
     // Registry profile under HKEY_CURRENT_USER\Software\<key>\<application name>.
     void SetRegistryKey(LPCTSTR lpszRegistryKey);
     // Creates the recent-file list of nMaxMRU entries and reads it and the
@@ -69,39 +61,33 @@ public:
     CRegistryProfile* GetProfile() const { return m_pProfile.get(); }
     CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
 
+    // The shell's side (WinAppShell.cpp).
+    // Fills rCmdInfo from the arguments the program was started with.
+    void ParseCommandLine(CCommandLineInfo& rCmdInfo);
+    // Carries out what the command line asks; FALSE when the program is to end now.
+    virtual BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
+    // Opens the command line's file without showing it and prints it directly
+    // ("p" on the application's printer, "pt" on the printer named).
+    void PrintDocumentFile(const CCommandLineInfo& rCmdInfo);
     // The world-file types of the templates in the shell's registry, with open,
     // print and print-to commands; bCompat adds the print verbs.
     void RegisterShellFileTypes(BOOL bCompat = FALSE);
     // The main window answers the shell's DDE requests on topic "system".
     void EnableShellOpen();
+    CDdeServer& GetDdeServer() { return m_ddeServer; }
     // Carries out a DDE command string ("[open(\"file\")]" and the like);
     // FALSE for a malformed one, which does nothing.
     virtual BOOL OnDDECommand(LPCTSTR lpszCommand);
-    ATOM GetDdeAppAtom() const { return m_atomApp; }
-    ATOM GetDdeSystemTopicAtom() const { return m_atomSystemTopic; }
 
     // Commands of the application.
     void OnFileNew();
     void OnFileOpen();
     void OnFilePrintSetup();
 
-    // Printing. The printer chosen in Print Setup or the print dialog is the
-    // application's default for the rest of the run (m_hDevMode, m_hDevNames,
-    // owned here); before any choice, the system's default printer.
-    // Fills pPrintDlg's hDevMode and hDevNames with it; FALSE when there is none.
-    BOOL GetPrinterDeviceDefaults(PRINTDLGW* pPrintDlg);
-    // Runs the print dialog (or PD_RETURNDEFAULT) on the application's printer and
-    // keeps the printer chosen; FALSE when cancelled or when it failed.
-    BOOL DoPrintDialog(PRINTDLGW* pPrintDlg);
-    // A device context for the application's printer, or null.
-    HDC CreatePrinterDC();
-    // Takes the printer of hDevMode and hDevNames (which it now owns) as the default.
-    void SelectPrinter(HGLOBAL hDevNames, HGLOBAL hDevMode);
-    HGLOBAL m_hDevMode = nullptr;
-    HGLOBAL m_hDevNames = nullptr;
-    // The command line whose world is being printed (PrintDocumentFile), else
-    // null; its print-to names the printer of direct printing.
-    CCommandLineInfo* m_pCmdInfo = nullptr;
+    // The printer chosen in Print Setup or the print dialog, the application's
+    // default for the rest of the run.
+    CPrinterSettings& GetPrinter() { return m_printer; }
+
     void OnAppExit();
     void OnOpenRecentFile(UINT nID);
     void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
@@ -134,19 +120,22 @@ public:
     LPCTSTR m_pszAppName = nullptr;
     LPCTSTR m_pszRegistryKey = nullptr;
     LPCTSTR m_pszProfileName = nullptr;
-    UINT m_nMaxMRU = 0;
-    UINT m_nNumPreviewPages = 0;  // print preview's pages at once, 0 when not set
-    bool m_bSaveProfileAtExit = true;
-    ATOM m_atomApp = 0;          // the program's DDE service name
-    ATOM m_atomSystemTopic = 0;  // "system"
+
+    // Print preview's pages at once as the user last chose them, 0 when never set.
+    UINT GetPreviewPages() const { return m_nNumPreviewPages; }
+    void SetPreviewPages(UINT nPages) { m_nNumPreviewPages = nPages; }
 
 protected:
+    UINT m_nMaxMRU = 0;
+    UINT m_nNumPreviewPages = 0;
+    bool m_bSaveProfileAtExit = true;  // false for a run that registered or unregistered
+    CPrinterSettings m_printer;
+    CDdeServer m_ddeServer;
     CDocManager m_docManager;
     CString m_strAppName;
     CString m_strRegistryKey;
     std::unique_ptr<CRegistryProfile> m_pProfile;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
-    CString m_strRecentPlaceholder;  // the menu's item for an empty list
     int m_nWaitCursor = 0;
     bool m_bIdlePending = true;  // a message since the last idle pass
     HCURSOR m_hcurWaitSaved = nullptr;

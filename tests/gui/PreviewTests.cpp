@@ -49,8 +49,8 @@ protected:
         doc = Doc();
         // An empty world stays empty: the picture is one colour whatever the year.
         std::memset(doc->m_cells, 0, sizeof(doc->m_cells));
-        app->m_nNumPreviewPages = 0;
-        HDC hPrinter = app->CreatePrinterDC();
+        app->SetPreviewPages(0);
+        HDC hPrinter = app->GetPrinter().CreateDC();
         ASSERT_NE(nullptr, hPrinter) << "no default printer";
         paper.width = ::GetDeviceCaps(hPrinter, PHYSICALWIDTH);
         paper.height = ::GetDeviceCaps(hPrinter, PHYSICALHEIGHT);
@@ -444,7 +444,7 @@ TEST_F(Preview, TwoPagesOrOneIsRememberedForTheNextPreview)
     Click(AFX_ID_PREVIEW_NUMPAGE);
     PumpPending();
     EXPECT_EQ(2u, PreviewView()->GetPageCount());
-    EXPECT_EQ(2u, app->m_nNumPreviewPages);
+    EXPECT_EQ(2u, app->GetPreviewPages());
     EXPECT_EQ(L"&One Page", ButtonText(AFX_ID_PREVIEW_NUMPAGE));
     // Two places side by side: the paper is smaller, in the left one; the document has no second page.
     const CRect rcTwo = PreviewView()->GetPaperRect(0);
@@ -464,7 +464,7 @@ TEST_F(Preview, TwoPagesOrOneIsRememberedForTheNextPreview)
     EXPECT_EQ(L"&One Page", ButtonText(AFX_ID_PREVIEW_NUMPAGE));
     PressKey('O');  // the button's letter
     EXPECT_EQ(1u, PreviewView()->GetPageCount());
-    EXPECT_EQ(1u, app->m_nNumPreviewPages);
+    EXPECT_EQ(1u, app->GetPreviewPages());
     EXPECT_EQ(rcOne, PreviewView()->GetPaperRect(0));
 }
 
@@ -501,7 +501,7 @@ TEST_F(Preview, UnreachablePrinterGivesAMessageAndNoPreview)
     pNames->wOutputOffset = at;
     std::memcpy(text + at, port, sizeof(port));
     ::GlobalUnlock(hNames);
-    app->SelectPrinter(hNames, nullptr);
+    app->GetPrinter().Select(hNames, nullptr);
 
     const HMENU hMenu = ::GetMenu(Frame()->m_hWnd);
     Enter();

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/CommandLineInfo.h"
 #include "framework/core/FrameworkIds.h"
+#include "framework/win32/PrintInfo.h"
 #include "tests/gui/support/AppFixture.h"
 #include "tests/gui/support/DialogAnswer.h"
 
@@ -222,17 +222,17 @@ TEST_F(Printing, PrintSetupChoiceStaysTheDefaultAndCancelKeepsIt)
         Command(ID_FILE_PRINT_SETUP);
         EXPECT_EQ(1, ok.answered);
     }
-    ASSERT_NE(nullptr, app->m_hDevNames);
-    EXPECT_STREQ(PdfPrinter().c_str(), DeviceName(app->m_hDevNames).GetString());
-    const HGLOBAL names = app->m_hDevNames;
-    const HGLOBAL mode = app->m_hDevMode;
+    ASSERT_NE(nullptr, app->GetPrinter().GetDevNames());
+    EXPECT_STREQ(PdfPrinter().c_str(), DeviceName(app->GetPrinter().GetDevNames()).GetString());
+    const HGLOBAL names = app->GetPrinter().GetDevNames();
+    const HGLOBAL mode = app->GetPrinter().GetDevMode();
     {
         DialogAnswer cancel(IDCANCEL);
         Command(ID_FILE_PRINT_SETUP);
         EXPECT_EQ(1, cancel.answered);
     }
-    EXPECT_EQ(names, app->m_hDevNames);
-    EXPECT_EQ(mode, app->m_hDevMode);
+    EXPECT_EQ(names, app->GetPrinter().GetDevNames());
+    EXPECT_EQ(mode, app->GetPrinter().GetDevMode());
     // Print Setup does not print or step.
     EXPECT_EQ(years, Doc()->m_nYears);
     EXPECT_TRUE(services.messages.empty());
@@ -242,15 +242,12 @@ TEST_F(Printing, UnreachableNamedPrinterGivesTheMessageAndDoesNotStep)
 {
     ::KillTimer(View()->m_hWnd, View()->m_nTimer);
     PumpPending();
-    CCommandLineInfo cmdInfo;
-    cmdInfo.m_nShellCommand = CCommandLineInfo::FilePrintTo;
-    cmdInfo.m_strPrinterName = L"NoSuchPrinter";
-    cmdInfo.m_strDriverName = L"winspool";
-    cmdInfo.m_strPortName = L"nowhere";
+    CPrintInfo printInfo;
+    printInfo.m_bDirect = TRUE;
+    printInfo.m_strPrinterName = L"NoSuchPrinter";
+    printInfo.m_strDriverName = L"winspool";
     const int years = Doc()->m_nYears;
-    app->m_pCmdInfo = &cmdInfo;
-    View()->OnCmdMsg(ID_FILE_PRINT_DIRECT, CN_COMMAND, nullptr, nullptr);
-    app->m_pCmdInfo = nullptr;
+    View()->PrintJob(&printInfo);
     ASSERT_EQ(1u, services.messages.size());
     EXPECT_STREQ(L"Could not start print job.", services.messages[0].GetString());
     EXPECT_EQ(years, Doc()->m_nYears);

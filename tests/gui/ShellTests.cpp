@@ -197,7 +197,7 @@ TEST_F(Shell, DdeRequestsOnTheSystemTopicOpenWorlds)
 {
     app->EnableShellOpen();
     wchar_t service[64] = L"";
-    ::GlobalGetAtomNameW(app->GetDdeAppAtom(), service, 64);
+    ::GlobalGetAtomNameW(app->GetDdeServer().GetServiceAtom(), service, 64);
     DdeClient client;
     client.Initiate(Frame()->m_hWnd, L"NoSuchProgram", L"system");
     EXPECT_EQ(nullptr, client.server);

@@ -1,13 +1,11 @@
-// Printing as the framework runs it: the application's printer, the print and
-// print-setup dialogs, and the view's print job.
-#include "framework/core/CommandLineInfo.h"
-#include "framework/core/DocTemplate.h"
+// The view's print job as the framework runs it (the print dialog, the
+// printing box, page by page), and the start of its print preview.
 #include "framework/core/Document.h"
+#include "framework/core/FrameworkIds.h"
 #include "framework/win32/DC.h"
 #include "framework/win32/FrameWnd.h"
-#include "framework/core/FrameworkIds.h"
-#include "framework/win32/FrameworkMessages.h"
 #include "framework/win32/PrintInfo.h"
+#include "framework/win32/PrinterSettings.h"
 #include "framework/win32/PrintingDialog.h"
 #include "framework/win32/PreviewView.h"
 #include "framework/win32/View.h"
@@ -59,127 +57,6 @@ HDC CreateNamedPrinterDC(const CString& printer, const CString& driver)
 
 }  // namespace
 
-// --- CPrintInfo -----------------------------------------------------------------
-
-CPrintInfo::CPrintInfo() : m_pPD(&m_pd)
-{
-    m_pd.lStructSize = sizeof(m_pd);
-    m_pd.nMinPage = 1;
-    m_pd.nMaxPage = 1;
-    m_pd.nFromPage = 1;
-    m_pd.nToPage = 1;
-    m_pd.nCopies = 1;
-}
-
-CPrintInfo::~CPrintInfo()
-{
-    // hDevMode and hDevNames belong to the application; the context is the job's.
-    if (m_pd.hDC != nullptr)
-        ::DeleteDC(m_pd.hDC);
-}
-
-// --- the application's printer ----------------------------------------------------
-
-void CWinApp::SelectPrinter(HGLOBAL hDevNames, HGLOBAL hDevMode)
-{
-    if (m_hDevNames != nullptr && m_hDevNames != hDevNames)
-        ::GlobalFree(m_hDevNames);
-    if (m_hDevMode != nullptr && m_hDevMode != hDevMode)
-        ::GlobalFree(m_hDevMode);
-    m_hDevNames = hDevNames;
-    m_hDevMode = hDevMode;
-}
-
-BOOL CWinApp::GetPrinterDeviceDefaults(PRINTDLGW* pPrintDlg)
-{
-    if (m_hDevNames == nullptr)
-    {
-        PRINTDLGW pd = {};
-        pd.lStructSize = sizeof(pd);
-        pd.Flags = PD_RETURNDEFAULT;
-        if (::PrintDlgW(&pd))
-            SelectPrinter(pd.hDevNames, pd.hDevMode);
-    }
-    if (m_hDevNames == nullptr)
-        return FALSE;
-    pPrintDlg->hDevNames = m_hDevNames;
-    pPrintDlg->hDevMode = m_hDevMode;
-    return TRUE;
-}
-
-BOOL CWinApp::DoPrintDialog(PRINTDLGW* pPrintDlg)
-{
-    GetPrinterDeviceDefaults(pPrintDlg);
-    const BOOL bOk = ::PrintDlgW(pPrintDlg);
-    if (bOk)
-    {
-        SelectPrinter(pPrintDlg->hDevNames, pPrintDlg->hDevMode);
-        return TRUE;
-    }
-    // Cancelled: the printer stays as it was; blocks the dialog made are let go.
-    if (pPrintDlg->hDevNames != nullptr && pPrintDlg->hDevNames != m_hDevNames)
-        ::GlobalFree(pPrintDlg->hDevNames);
-    if (pPrintDlg->hDevMode != nullptr && pPrintDlg->hDevMode != m_hDevMode)
-        ::GlobalFree(pPrintDlg->hDevMode);
-    pPrintDlg->hDevNames = m_hDevNames;
-    pPrintDlg->hDevMode = m_hDevMode;
-    return FALSE;
-}
-
-HDC CWinApp::CreatePrinterDC()
-{
-    PRINTDLGW pd = {};
-    pd.lStructSize = sizeof(pd);
-    if (!GetPrinterDeviceDefaults(&pd))
-        return nullptr;
-    auto* pNames = static_cast<const DEVNAMES*>(::GlobalLock(m_hDevNames));
-    if (pNames == nullptr)
-        return nullptr;
-    const auto* base = reinterpret_cast<LPCWSTR>(pNames);
-    const DEVMODEW* pMode = m_hDevMode != nullptr ? static_cast<const DEVMODEW*>(::GlobalLock(m_hDevMode)) : nullptr;
-    const LPCWSTR pszPort = base + pNames->wOutputOffset;
-    HDC hDC = ::CreateDCW(base + pNames->wDriverOffset, base + pNames->wDeviceOffset, *pszPort != 0 ? pszPort : nullptr,
-                          pMode);
-    if (pMode != nullptr)
-        ::GlobalUnlock(m_hDevMode);
-    ::GlobalUnlock(m_hDevNames);
-    return hDC;
-}
-
-void CWinApp::OnFilePrintSetup()
-{
-    PRINTDLGW pd = {};
-    pd.lStructSize = sizeof(pd);
-    pd.hwndOwner = OwnerWindow();
-    pd.Flags = PD_PRINTSETUP;
-    DoPrintDialog(&pd);
-}
-
-void CWinApp::PrintDocumentFile(CCommandLineInfo& rCmdInfo)
-{
-    CDocument* pDoc = m_docManager.OpenDocumentFile(rCmdInfo.m_strFileName, FALSE);
-    if (pDoc == nullptr)
-        return;  // the failure was reported
-    CFrameWnd* pFrame = nullptr;
-    if (CDocTemplate* pTemplate = pDoc->GetDocTemplate())
-    {
-        CObject* pObject = pTemplate->GetOpenFrame();
-        if (pObject != nullptr && pObject->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
-            pFrame = static_cast<CFrameWnd*>(pObject);
-    }
-    // The hidden frame's views get their initial update, as a shown one's do.
-    if (pFrame != nullptr && pFrame->m_hWnd != nullptr)
-        pFrame->SendMessageToDescendants(WM_KV_INITIALUPDATE, 0, 0, TRUE);
-    CView* pView = pFrame != nullptr ? pFrame->GetActiveView() : nullptr;
-    if (pView == nullptr && !pDoc->GetViews().empty())
-        pView = pDoc->GetViews().front();
-    if (pView == nullptr)
-        return;
-    m_pCmdInfo = &rCmdInfo;
-    pView->OnCmdMsg(ID_FILE_PRINT_DIRECT, CN_COMMAND, nullptr, nullptr);
-    m_pCmdInfo = nullptr;
-}
-
 // --- the view's print job -----------------------------------------------------------
 
 BOOL CView::OnPreparePrinting(CPrintInfo* pInfo)
@@ -198,15 +75,14 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
     {
         // No dialog. A printer that cannot be reached leaves no context, and
         // the job reports it.
-        const CCommandLineInfo* pCmdInfo = pApp->m_pCmdInfo;
-        if (pInfo->m_bDirect && pCmdInfo != nullptr && pCmdInfo->m_nShellCommand == CCommandLineInfo::FilePrintTo)
+        if (pInfo->m_bDirect && !pInfo->m_strPrinterName.IsEmpty())
         {
-            pd.hDC = CreateNamedPrinterDC(pCmdInfo->m_strPrinterName, pCmdInfo->m_strDriverName);
+            pd.hDC = CreateNamedPrinterDC(pInfo->m_strPrinterName, pInfo->m_strDriverName);
         }
         else
         {
-            pd.hDC = pApp->CreatePrinterDC();
-            pApp->GetPrinterDeviceDefaults(&pd);
+            pd.hDC = pApp->GetPrinter().CreateDC();
+            pApp->GetPrinter().GetDefaults(&pd);
         }
         return TRUE;
     }
@@ -215,26 +91,27 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
         pd.Flags |= PD_NOPAGENUMS;
     pd.nFromPage = static_cast<WORD>(pInfo->GetMinPage());
     pd.nToPage = static_cast<WORD>(pInfo->GetMaxPage());
-    return pApp->DoPrintDialog(&pd) && pd.hDC != nullptr;
+    return pApp->GetPrinter().DoPrintDialog(&pd) && pd.hDC != nullptr;
 }
 
 void CView::OnFilePrint()
 {
     CPrintInfo printInfo;
-    CWinApp* pApp = AfxGetApp();
-    printInfo.m_bDirect = m_nCurrentCommand == ID_FILE_PRINT_DIRECT ||
-                          (pApp != nullptr && pApp->m_pCmdInfo != nullptr &&
-                           (pApp->m_pCmdInfo->m_nShellCommand == CCommandLineInfo::FilePrint ||
-                            pApp->m_pCmdInfo->m_nShellCommand == CCommandLineInfo::FilePrintTo));
+    printInfo.m_bDirect = m_nCurrentCommand == ID_FILE_PRINT_DIRECT;
+    PrintJob(&printInfo);
+}
+
+void CView::PrintJob(CPrintInfo* pInfo)
+{
+    CPrintInfo& printInfo = *pInfo;
     if (!OnPreparePrinting(&printInfo))
         return;
     PRINTDLGW& pd = *printInfo.m_pPD;
     const HDC hDC = pd.hDC;
     const CString docName = m_pDocument != nullptr ? m_pDocument->GetTitle() : CString();
-    CString printerName = DeviceNameOf(pd.hDevNames);
-    if (pApp != nullptr && pApp->m_pCmdInfo != nullptr &&
-        pApp->m_pCmdInfo->m_nShellCommand == CCommandLineInfo::FilePrintTo)
-        printerName = pApp->m_pCmdInfo->m_strPrinterName;
+    const CString printerName = printInfo.m_bDirect && !printInfo.m_strPrinterName.IsEmpty()
+                                    ? printInfo.m_strPrinterName
+                                    : DeviceNameOf(pd.hDevNames);
 
     DOCINFOW docInfo = {};
     docInfo.cbSize = sizeof(docInfo);
