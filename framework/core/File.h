@@ -4,7 +4,8 @@
 
 #include "framework/core/FileException.h"
 
-// A file opened through the operating system, without buffering of its own.
+// A file opened through the operating system, without buffering of its own;
+// framework/platform holds the back end of each system.
 // Failures of Read, Write, Flush and Close throw CFileException.
 class CFile : public CObject
 {
@@ -60,6 +61,10 @@ public:
 
 private:
     [[noreturn]] void ThrowLastError() const;
+    // The system's own separator of path components.
+    static TCHAR PathSeparator();
+    // A start for the temporary names that differs between runs.
+    static unsigned NewTempSeed();
 
     static constexpr std::intptr_t kNoFile = -1;
     std::intptr_t m_hFile = kNoFile;  // HANDLE on Windows, descriptor elsewhere

@@ -258,7 +258,7 @@ void CFrameWnd::ActivateFrame(int nCmdShow)
     {
         CWinApp* pApp = AfxGetApp();
         if (!IsWindowVisible())
-            nCmdShow = (pApp != nullptr && pApp->m_pMainWnd == this) ? pApp->m_nCmdShow : SW_SHOWNORMAL;
+            nCmdShow = (pApp != nullptr && pApp->m_pMainWnd == this) ? pApp->GetCmdShow() : SW_SHOWNORMAL;
         else if (::IsIconic(m_hWnd))
             nCmdShow = SW_RESTORE;
         else

@@ -42,8 +42,8 @@ CHelpWindow* CHelpWindow::Open(CWnd* pOwner)
     }
     CString title;
     CWinApp* pApp = AfxGetApp();
-    if (pApp != nullptr && pApp->m_pszAppName != nullptr)
-        title = pApp->m_pszAppName;
+    if (pApp != nullptr && pApp->GetAppName() != nullptr)
+        title = pApp->GetAppName();
     title += title.IsEmpty() ? _T("Help") : _T(" Help");
 
     HWND hOwner = pOwner != nullptr ? pOwner->m_hWnd : nullptr;

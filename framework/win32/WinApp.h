@@ -114,18 +114,26 @@ public:
 
     // The window messages of the run go to; the frame closing it ends the loop.
     CWnd* m_pMainWnd = nullptr;
-    HINSTANCE m_hInstance = nullptr;
-    LPTSTR m_lpCmdLine = nullptr;
-    int m_nCmdShow = SW_SHOWNORMAL;
-    LPCTSTR m_pszAppName = nullptr;
-    LPCTSTR m_pszRegistryKey = nullptr;
-    LPCTSTR m_pszProfileName = nullptr;
+
+    // What the program was started with, and the names it goes by.
+    HINSTANCE GetInstanceHandle() const { return m_hInstance; }
+    int GetCmdShow() const { return m_nCmdShow; }
+    LPCTSTR GetAppName() const { return m_pszAppName; }
+    LPCTSTR GetProfileName() const { return m_pszProfileName; }
 
     // Print preview's pages at once as the user last chose them, 0 when never set.
     UINT GetPreviewPages() const { return m_nNumPreviewPages; }
     void SetPreviewPages(UINT nPages) { m_nNumPreviewPages = nPages; }
 
 protected:
+    friend int AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPWSTR lpCmdLine, int nCmdShow);
+
+    HINSTANCE m_hInstance = nullptr;
+    LPTSTR m_lpCmdLine = nullptr;
+    int m_nCmdShow = SW_SHOWNORMAL;
+    LPCTSTR m_pszAppName = nullptr;
+    LPCTSTR m_pszRegistryKey = nullptr;
+    LPCTSTR m_pszProfileName = nullptr;
     UINT m_nMaxMRU = 0;
     UINT m_nNumPreviewPages = 0;
     bool m_bSaveProfileAtExit = true;  // false for a run that registered or unregistered

@@ -121,7 +121,7 @@ TEST_F(Shell, SeventeenthFilePushesOutTheOldestAndTheListIsSaved)
     EXPECT_EQ(AfxFullPath(files[16]), (*mru)[0]);
     EXPECT_EQ(AfxFullPath(files[1]), (*mru)[15]);
     app->SaveStdProfileSettings();
-    CRegistryProfile profile(L"Kestovar Tests", app->m_pszProfileName);
+    CRegistryProfile profile(L"Kestovar Tests", app->GetProfileName());
     CString value;
     ASSERT_TRUE(profile.GetString(L"Recent File List", L"File1", value));
     EXPECT_EQ(AfxFullPath(files[16]), value);
@@ -280,7 +280,7 @@ TEST_F(Shell, FailedSaveAsKeepsPathAndTitle)
 
 TEST_F(Shell, RegistryValuesOfTheWrongKindAreIgnored)
 {
-    const CString key = CString(L"Software\\Kestovar Tests\\") + app->m_pszProfileName + L"\\Recent File List";
+    const CString key = CString(L"Software\\Kestovar Tests\\") + app->GetProfileName() + L"\\Recent File List";
     HKEY h = nullptr;
     ASSERT_EQ(ERROR_SUCCESS, ::RegCreateKeyExW(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_WRITE, nullptr, &h, nullptr));
     const DWORD number = 7;

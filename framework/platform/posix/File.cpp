@@ -1,0 +1,221 @@
+// Files through POSIX: descriptors, errno's codes.
+#include "framework/core/File.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <random>
+
+#include "framework/core/FilePath.h"
+
+namespace {
+
+long LastError()
+{
+    return errno;
+}
+
+int CauseOf(long err)
+{
+    return CFileException::ErrnoToException(static_cast<int>(err));
+}
+
+std::string Native(LPCTSTR psz)
+{
+    return CString(psz).ToUtf8();
+}
+
+void Fill(CFileException* pError, long err, LPCTSTR pszFileName)
+{
+    if (pError == nullptr)
+        return;
+    pError->m_cause = CauseOf(err);
+    // As on Windows, a missing folder is a bad path and only a missing file "not found".
+    struct stat st;
+    if (err == ENOENT && ::stat(Native(AfxFolderOf(pszFileName)).c_str(), &st) != 0)
+        pError->m_cause = CFileException::badPath;
+    pError->m_lOsError = err;
+    pError->m_strFileName = pszFileName;
+}
+
+}  // namespace
+
+BOOL CFile::Open(LPCTSTR pszFileName, UINT nOpenFlags, CFileException* pError)
+{
+    Abort();
+    const CString fullPath = AfxFullPath(pszFileName);
+    int flags = O_CLOEXEC;
+    switch (nOpenFlags & 3)
+    {
+    case modeRead:
+        flags |= O_RDONLY;
+        break;
+    case modeWrite:
+        flags |= O_WRONLY;
+        break;
+    default:
+        flags |= O_RDWR;
+        break;
+    }
+    if (nOpenFlags & modeCreate)
+    {
+        flags |= O_CREAT;
+        if (nOpenFlags & modeCreateNew)
+            flags |= O_EXCL;
+        else if (!(nOpenFlags & modeNoTruncate))
+            flags |= O_TRUNC;
+    }
+    // Sharing modes have no counterpart here and are not enforced.
+    const int fd = ::open(Native(fullPath).c_str(), flags, 0666);
+    if (fd < 0)
+    {
+        Fill(pError, LastError(), fullPath);
+        return FALSE;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode))
+    {
+        ::close(fd);
+        Fill(pError, EISDIR, fullPath);
+        return FALSE;
+    }
+    m_hFile = fd;
+    m_strFileName = fullPath;
+    return TRUE;
+}
+
+UINT CFile::Read(void* pBuffer, UINT nCount)
+{
+    if (nCount == 0)
+        return 0;
+    UINT total = 0;
+    auto* p = static_cast<unsigned char*>(pBuffer);
+    while (total < nCount)
+    {
+        const ssize_t n = ::read(static_cast<int>(m_hFile), p + total, nCount - total);
+        if (n < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            ThrowLastError();
+        }
+        if (n == 0)
+            break;
+        total += static_cast<UINT>(n);
+    }
+    return total;
+}
+
+void CFile::Write(const void* pBuffer, UINT nCount)
+{
+    if (nCount == 0)
+        return;
+    const auto* p = static_cast<const unsigned char*>(pBuffer);
+    UINT total = 0;
+    while (total < nCount)
+    {
+        const ssize_t n = ::write(static_cast<int>(m_hFile), p + total, nCount - total);
+        if (n < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            ThrowLastError();
+        }
+        if (n == 0)
+            throw CFileException(CFileException::diskFull, ENOSPC, m_strFileName);
+        total += static_cast<UINT>(n);
+    }
+}
+
+std::uint64_t CFile::GetLength() const
+{
+    struct stat st;
+    if (::fstat(static_cast<int>(m_hFile), &st) != 0)
+        ThrowLastError();
+    return static_cast<std::uint64_t>(st.st_size);
+}
+
+void CFile::Flush()
+{
+    if (!IsOpen())
+        return;
+    if (::fsync(static_cast<int>(m_hFile)) != 0 && errno != EINVAL && errno != EROFS)
+        ThrowLastError();
+}
+
+void CFile::Close()
+{
+    if (!IsOpen())
+        return;
+    const std::intptr_t h = m_hFile;
+    m_hFile = kNoFile;
+    if (::close(static_cast<int>(h)) != 0 && errno != EINTR)
+        throw CFileException(CauseOf(LastError()), LastError(), m_strFileName);
+}
+
+void CFile::Abort()
+{
+    if (!IsOpen())
+        return;
+    ::close(static_cast<int>(m_hFile));
+    m_hFile = kNoFile;
+}
+
+void CFile::ThrowLastError() const
+{
+    const long err = LastError();
+    throw CFileException(CauseOf(err), err, m_strFileName);
+}
+
+BOOL CFile::CanWriteExisting(LPCTSTR pszFileName, CFileException* pError)
+{
+    const CString path = AfxFullPath(pszFileName);
+    const int fd = ::open(Native(path).c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+    {
+        Fill(pError, LastError(), path);
+        return FALSE;
+    }
+    ::close(fd);
+    return TRUE;
+}
+
+bool CFile::Exists(LPCTSTR pszFileName)
+{
+    struct stat st;
+    return ::stat(Native(AfxFullPath(pszFileName)).c_str(), &st) == 0;
+}
+
+bool CFile::IsReadOnly(LPCTSTR pszFileName)
+{
+    const std::string path = Native(AfxFullPath(pszFileName));
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && ::access(path.c_str(), W_OK) != 0;
+}
+
+BOOL CFile::MoveReplacing(LPCTSTR pszSource, LPCTSTR pszTarget, CFileException* pError)
+{
+    if (::rename(Native(AfxFullPath(pszSource)).c_str(), Native(AfxFullPath(pszTarget)).c_str()) == 0)
+        return TRUE;
+    Fill(pError, LastError(), AfxFullPath(pszTarget));
+    return FALSE;
+}
+
+bool CFile::Remove(LPCTSTR pszFileName)
+{
+    return ::unlink(Native(AfxFullPath(pszFileName)).c_str()) == 0;
+}
+
+TCHAR CFile::PathSeparator()
+{
+    return '/';
+}
+
+unsigned CFile::NewTempSeed()
+{
+    std::random_device rd;
+    return rd();
+}

@@ -1,0 +1,197 @@
+// Files through the Win32 API: handles, GetLastError's codes.
+#include "framework/core/File.h"
+
+#include "framework/core/FilePath.h"
+#include "framework/win32/Win32Api.h"
+
+namespace {
+
+long LastError()
+{
+    return static_cast<long>(::GetLastError());
+}
+
+int CauseOf(long err)
+{
+    return CFileException::OsErrorToException(err);
+}
+
+HANDLE AsHandle(std::intptr_t h)
+{
+    return reinterpret_cast<HANDLE>(h);
+}
+
+void Fill(CFileException* pError, long err, LPCTSTR pszFileName)
+{
+    if (pError == nullptr)
+        return;
+    pError->m_cause = CauseOf(err);
+    pError->m_lOsError = err;
+    pError->m_strFileName = pszFileName;
+}
+
+}  // namespace
+
+BOOL CFile::Open(LPCTSTR pszFileName, UINT nOpenFlags, CFileException* pError)
+{
+    Abort();
+    const CString fullPath = AfxFullPath(pszFileName);
+    DWORD access = 0;
+    switch (nOpenFlags & 3)
+    {
+    case modeRead:
+        access = GENERIC_READ;
+        break;
+    case modeWrite:
+        access = GENERIC_WRITE;
+        break;
+    default:
+        access = GENERIC_READ | GENERIC_WRITE;
+        break;
+    }
+    DWORD share = 0;
+    switch (nOpenFlags & 0x70)
+    {
+    case shareDenyWrite:
+        share = FILE_SHARE_READ;
+        break;
+    case shareDenyRead:
+        share = FILE_SHARE_WRITE;
+        break;
+    case shareDenyNone:
+        share = FILE_SHARE_READ | FILE_SHARE_WRITE;
+        break;
+    default:
+        share = 0;
+        break;
+    }
+    DWORD disposition = OPEN_EXISTING;
+    if (nOpenFlags & modeCreate)
+    {
+        if (nOpenFlags & modeCreateNew)
+            disposition = CREATE_NEW;
+        else if (nOpenFlags & modeNoTruncate)
+            disposition = OPEN_ALWAYS;
+        else
+            disposition = CREATE_ALWAYS;
+    }
+    SECURITY_ATTRIBUTES sa = {sizeof(sa), nullptr, (nOpenFlags & modeNoInherit) ? FALSE : TRUE};
+    HANDLE h = ::CreateFileW(fullPath.GetString(), access, share, &sa, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+    {
+        Fill(pError, LastError(), fullPath);
+        return FALSE;
+    }
+    m_hFile = reinterpret_cast<std::intptr_t>(h);
+    m_strFileName = fullPath;
+    return TRUE;
+}
+
+UINT CFile::Read(void* pBuffer, UINT nCount)
+{
+    if (nCount == 0)
+        return 0;
+    DWORD got = 0;
+    if (!::ReadFile(AsHandle(m_hFile), pBuffer, nCount, &got, nullptr))
+        ThrowLastError();
+    return got;
+}
+
+void CFile::Write(const void* pBuffer, UINT nCount)
+{
+    if (nCount == 0)
+        return;
+    DWORD written = 0;
+    if (!::WriteFile(AsHandle(m_hFile), pBuffer, nCount, &written, nullptr))
+        ThrowLastError();
+    if (written != nCount)
+        throw CFileException(CFileException::diskFull, ERROR_DISK_FULL, m_strFileName);
+}
+
+std::uint64_t CFile::GetLength() const
+{
+    LARGE_INTEGER size;
+    if (!::GetFileSizeEx(AsHandle(m_hFile), &size))
+        ThrowLastError();
+    return static_cast<std::uint64_t>(size.QuadPart);
+}
+
+void CFile::Flush()
+{
+    if (!IsOpen())
+        return;
+    if (!::FlushFileBuffers(AsHandle(m_hFile)))
+        ThrowLastError();
+}
+
+void CFile::Close()
+{
+    if (!IsOpen())
+        return;
+    const std::intptr_t h = m_hFile;
+    m_hFile = kNoFile;
+    if (!::CloseHandle(AsHandle(h)))
+        CFileException::ThrowOsError(LastError(), m_strFileName);
+}
+
+void CFile::Abort()
+{
+    if (!IsOpen())
+        return;
+    ::CloseHandle(AsHandle(m_hFile));
+    m_hFile = kNoFile;
+}
+
+void CFile::ThrowLastError() const
+{
+    const long err = LastError();
+    throw CFileException(CauseOf(err), err, m_strFileName);
+}
+
+BOOL CFile::CanWriteExisting(LPCTSTR pszFileName, CFileException* pError)
+{
+    const CString path = AfxFullPath(pszFileName);
+    HANDLE h = ::CreateFileW(path.GetString(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+    {
+        Fill(pError, LastError(), path);
+        return FALSE;
+    }
+    ::CloseHandle(h);
+    return TRUE;
+}
+
+bool CFile::Exists(LPCTSTR pszFileName)
+{
+    return ::GetFileAttributesW(AfxFullPath(pszFileName).GetString()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool CFile::IsReadOnly(LPCTSTR pszFileName)
+{
+    const DWORD attr = ::GetFileAttributesW(AfxFullPath(pszFileName).GetString());
+    return attr != INVALID_FILE_ATTRIBUTES && (attr & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
+BOOL CFile::MoveReplacing(LPCTSTR pszSource, LPCTSTR pszTarget, CFileException* pError)
+{
+    if (::MoveFileExW(AfxFullPath(pszSource).GetString(), AfxFullPath(pszTarget).GetString(),
+                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return TRUE;
+    Fill(pError, LastError(), AfxFullPath(pszTarget));
+    return FALSE;
+}
+
+bool CFile::Remove(LPCTSTR pszFileName)
+{
+    return ::DeleteFileW(AfxFullPath(pszFileName).GetString()) != 0;
+}
+
+TCHAR CFile::PathSeparator()
+{
+    return '\\';
+}
+
+unsigned CFile::NewTempSeed()
+{
+    return ::GetTickCount() ^ (::GetCurrentProcessId() << 16);
+}
