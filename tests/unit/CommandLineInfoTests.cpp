@@ -55,10 +55,28 @@ TEST(CommandLineInfo, PrintToTakesPrinterDriverAndPort)
 
 TEST(CommandLineInfo, QuotesAndBackslashesFollowTheSystemsRules)
 {
-    CCommandLineInfo info;
-    info.ParseCommandLine(_T("\"a\\\\\\\"b\\\\\" ignored"));
-    // a\\\"b\\  ->  a\"b\  (three backslashes before a quote: one backslash and the quote)
-    EXPECT_EQ(CString(_T("a\\\"b\\")), info.m_strFileName);
+    struct Case
+    {
+        const TCHAR* line;
+        const TCHAR* file;
+    };
+    const Case cases[] = {
+        // Three backslashes before a quote: one backslash and the quote; two before the end: one.
+        {_T("\"a\\\\\\\"b\\\\\" ignored"), _T("a\\\"b\\")},
+        {_T("C:\\dir\\w.kvr"), _T("C:\\dir\\w.kvr")},
+        {_T("\"C:\\dir\\\\\""), _T("C:\\dir\\")},
+        // Two quotes inside quotes give one, and the quotes stay open.
+        {_T("\"a\"\"b c\""), _T("a\"b c")},
+        {_T("\"say \"\"hi\"\"\" x"), _T("say \"hi\"")},
+        {_T("a\"b c\"d"), _T("ab cd")},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(CString(c.line).ToUtf8());
+        CCommandLineInfo info;
+        info.ParseCommandLine(c.line);
+        EXPECT_EQ(CString(c.file), info.m_strFileName);
+    }
 }
 
 }  // namespace
