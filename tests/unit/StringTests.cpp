@@ -31,9 +31,25 @@ TEST(String, FormatsLikePrintf)
         {Fmt(_T("%s=%.2s|%6s|%-4s|"), _T("ab"), _T("xyz"), _T("r"), _T("l")), "ab=xy|     r|l   |"},
         {Fmt(_T("%c%c 100%%"), 'o', 'k'), "ok 100%"},
         {Fmt(_T("%+d % d %*d"), 5, 5, 4, 7), "+5  5    7"},
+        // A precision gives the digits; the zero flag then pads with blanks.
+        {Fmt(_T("%.3d|%08.3d|%-8.3d|%08.3x|%05.0d"), 7, 42, -42, 255u, 0), "007|     042|-042    |     0ff|     "},
+        {Fmt(_T("%05d|%05x|%-05d|"), -7, 255u, 3), "-0007|000ff|3    |"},
+        // A negative * width aligns to the left; a negative * precision counts as none.
+        {Fmt(_T("%*d|%*s|%.*d|"), -5, 42, -3, _T("a"), -1, 42), "42   |a  |42|"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.want, c.got.ToUtf8());
+}
+
+TEST(String, AppendFormatKeepsWhatIsThere)
+{
+    CString s(_T("Pages "));
+    s.AppendFormat(_T("%u-%u"), 3u, 4u);
+    EXPECT_EQ(CString(_T("Pages 3-4")), s);
+    s.AppendFormat(_T("%s"), _T(""));
+    EXPECT_EQ(CString(_T("Pages 3-4")), s);
+    s.Format(_T("%d"), 1);
+    EXPECT_EQ(CString(_T("1")), s);
 }
 
 TEST(String, KeepsRussianTextThroughUtf8)
