@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "framework/core/SingleDocTemplate.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestServices.h"
+#include "tests/support/TrickleFile.h"
 #include "tests/support/WorldFixtures.h"
 #include "world/KestovarDoc.h"
 
@@ -55,7 +57,10 @@ TEST(WorldFile, SavedWorldOpensAgainUnchanged)
     ASSERT_TRUE(doc->OnSaveDocument(path));
     const auto bytes = ReadBytes(path);
     ASSERT_EQ(kFileSize, bytes.size());
-    EXPECT_EQ(FileBytes(3, -123456789, 201, 1, field), bytes);
+    // Every byte in its place: the header, then the cells column by column.
+    const auto want = FileBytes(3, -123456789, 201, 1, field);
+    const auto diff = std::mismatch(want.begin(), want.end(), bytes.begin());
+    EXPECT_TRUE(diff.first == want.end()) << "first difference at offset " << (diff.first - want.begin());
 
     auto back = MakeDoc();
     ASSERT_TRUE(back->OnOpenDocument(path));
@@ -67,6 +72,25 @@ TEST(WorldFile, SavedWorldOpensAgainUnchanged)
     EXPECT_FALSE(back->IsModified());
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ((std::vector<std::string>{"world.kvr"}), dir.Entries());
+}
+
+TEST(WorldFile, WorldDeliveredInShortReadsIsReadWhole)
+{
+    std::mt19937 rng(9);
+    const Field field = RandomBytes(rng);
+    for (const std::vector<UINT>& readSizes : {std::vector<UINT>{1}, {3, 4093}, {511, 1, 4096}})
+    {
+        SCOPED_TRACE(testing::PrintToString(readSizes));
+        TrickleFile file(FileBytes(2, 654321, 99, 1, field), readSizes);
+        auto doc = MakeDoc();
+        CArchive ar(&file, CArchive::load);
+        doc->Serialize(ar);
+        EXPECT_EQ(2, doc->m_nZoom);
+        EXPECT_EQ(654321, doc->m_nYears);
+        EXPECT_EQ(99, doc->m_nLifetime);
+        EXPECT_TRUE(doc->m_bInfinite);
+        EXPECT_EQ(0, std::memcmp(field.cells.data(), doc->m_cells, kCellCount));
+    }
 }
 
 TEST(WorldFile, NamesOutsideAnyCodePageSaveAndOpen)
@@ -84,31 +108,6 @@ TEST(WorldFile, NamesOutsideAnyCodePageSaveAndOpen)
     back->SetPathName(path, FALSE);
     EXPECT_EQ(CString::FromUtf8("Мир – 世界 ☺.kvr"), back->GetTitle());
     EXPECT_TRUE(services.messages.empty());
-}
-
-TEST(WorldFile, CellsRunColumnByColumnFromOffsetTen)
-{
-    struct Case
-    {
-        int row, col;
-        size_t offset;
-    };
-    const Case cases[] = {{0, 0, 10}, {1, 0, 11}, {0, 1, 522}, {511, 511, 262153}, {170, 3, 10 + 3 * 512 + 170}};
-    TempFolder dir;
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(testing::Message() << "row " << c.row << " column " << c.col);
-        auto doc = MakeDoc();
-        std::memset(doc->m_cells, 0, sizeof(doc->m_cells));
-        doc->m_nYears = 0;
-        doc->m_cells[c.row * kWorldSize + c.col] = 17;
-        const CString path = dir.File("one.kvr");
-        ASSERT_TRUE(doc->OnSaveDocument(path));
-        const auto bytes = ReadBytes(path);
-        ASSERT_EQ(kFileSize, bytes.size());
-        for (size_t i = 10; i < bytes.size(); ++i)
-            ASSERT_EQ(i == c.offset ? 17 : 0, bytes[i]) << "offset " << i;
-    }
 }
 
 TEST(WorldFile, AnyNonZeroInfiniteByteReadsAsOnAndIsWrittenAsOne)
