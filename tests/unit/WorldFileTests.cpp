@@ -306,6 +306,52 @@ TEST_F(OpenWorld, FileThatCannotBeOpenedLeavesEverythingAsItWas)
     EXPECT_EQ(500, doc->m_nYears);
 }
 
+TEST_F(OpenWorld, ModifiedWorldWhoseSaveWasDeclinedOutlivesAFileThatCannotBeOpened)
+{
+    std::filesystem::create_directory(ToPath(dir.File("folder.kvr")));
+    struct Case
+    {
+        CString path;
+        CString message;
+    };
+    const Case cases[] = {
+        {dir.File("missing.kvr"), AfxFullPath(dir.File("missing.kvr")) + _T(" was not found.")},
+        {dir.File("no-such-folder/w.kvr"), AfxFullPath(dir.File("no-such-folder/w.kvr")) + _T(" contains an invalid path.")},
+        {dir.File("folder.kvr"), _T("Access to ") + AfxFullPath(dir.File("folder.kvr")) + _T(" was denied.")},
+    };
+    const CString current = dir.File("current.kvr");
+    doc->SetPathName(current, FALSE);
+    doc->SetModifiedFlag(TRUE);
+    services.answer = IDNO;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.path.ToUtf8());
+        services.messages.clear();
+        EXPECT_EQ(nullptr, tmpl->OpenDocumentFile(c.path));
+        EXPECT_EQ((std::vector<CString>{_T("Save changes to ") + AfxFullPath(current) + _T("?"), c.message}),
+                  services.messages);
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_EQ(AfxFullPath(current), doc->GetPathName());
+        EXPECT_EQ(CString(_T("current.kvr")), doc->GetTitle());
+        EXPECT_EQ(500, doc->m_nYears);
+        EXPECT_EQ(9, doc->m_cells[12345]);
+        EXPECT_EQ(10, doc->m_nLifetime);
+        EXPECT_EQ(2, doc->m_nZoom);
+        EXPECT_EQ(1, host.initialUpdates);
+    }
+
+    // A read that began and failed still gives a fresh world.
+    const CString path = dir.File("short.kvr");
+    WriteBytes(path, {4, 0, 0, 0, 1});
+    services.messages.clear();
+    EXPECT_EQ(nullptr, tmpl->OpenDocumentFile(path));
+    EXPECT_EQ(CString(_T("Unexpected file format.")), services.messages.back());
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(CString(_T("Untitled")), doc->GetTitle());
+    EXPECT_EQ(0, doc->m_nYears);
+    EXPECT_EQ(4, doc->m_nZoom);
+}
+
 TEST_F(OpenWorld, StartUpWithAnUnreadableFileRemovesWhatItMade)
 {
     TearDown();
