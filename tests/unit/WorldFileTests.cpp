@@ -352,6 +352,21 @@ TEST_F(OpenWorld, ModifiedWorldWhoseSaveWasDeclinedOutlivesAFileThatCannotBeOpen
     EXPECT_EQ(4, doc->m_nZoom);
 }
 
+TEST_F(OpenWorld, EmptyFileNamedAtStartUpGivesAnEmptyWorldOfYearZero)
+{
+    TearDown();
+    const CString path = dir.File("empty.kvr");
+    WriteBytes(path, {});
+    CKestovarDoc* opened = static_cast<CKestovarDoc*>(tmpl->OpenDocumentFile(path));
+    ASSERT_NE(nullptr, opened);
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(CString(_T("empty.kvr")), opened->GetTitle());
+    EXPECT_EQ(0, opened->m_nYears);
+    EXPECT_EQ(0, Field{std::vector<std::uint8_t>(opened->m_cells, opened->m_cells + kCellCount)}.LiveCount());
+    EXPECT_EQ(1, opened->m_nZoom);
+    EXPECT_EQ(32, opened->m_nLifetime);
+}
+
 TEST_F(OpenWorld, StartUpWithAnUnreadableFileRemovesWhatItMade)
 {
     TearDown();
