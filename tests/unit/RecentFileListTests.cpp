@@ -127,14 +127,14 @@ TEST(RecentFileList, UnusableStoredValuesArePassedOver)
 }
 
 // A path given in Windows form ("C:\Worlds\a.kvr") as this platform spells it: unchanged on
-// Windows, "/Worlds/a.kvr" elsewhere.
+// Windows, without the drive and with slashes ("/Worlds/a.kvr") elsewhere.
 CString Native(const char* windowsForm)
 {
 #ifdef _WIN32
     return CString::FromUtf8(windowsForm);
 #else
     std::string s(windowsForm);
-    if (s.rfind("C:", 0) == 0)
+    if (s.size() >= 2 && s[1] == ':')
         s.erase(0, 2);
     for (char& ch : s)
         if (ch == '\\')
@@ -176,6 +176,58 @@ TEST(RecentFileList, FileInTheCurrentFolderShowsItsNameAlone)
         const CString folder = Native(c.folder);
         EXPECT_EQ(Native(c.shown), list.GetDisplayName(0, folder));
     }
+}
+
+TEST(RecentFileList, ProfileThatNamesAFileTwiceGivesItOnce)
+{
+    MemoryStore store;
+    auto key = [](const TCHAR* e) { return MemoryStore::Key(_T("Recent File List"), e); };
+    store.strings[key(_T("File1"))] = Native("C:\\Worlds\\a.kvr");
+    store.strings[key(_T("File2"))] = Native("C:\\WORLDS\\A.KVR");
+    store.strings[key(_T("File3"))] = Native("C:\\Worlds\\b.kvr");
+    store.strings[key(_T("File4"))] = Native("C:\\Worlds\\.\\a.kvr");
+    store.strings[key(_T("File5"))] = Native("c:\\worlds\\B.kvr");
+    store.strings[key(_T("File6"))] = Native("C:\\Worlds\\c.kvr");
+    CRecentFileList list(57616, _T("Recent File List"), _T("File%d"), 16);
+    list.ReadList(store);
+    EXPECT_EQ(3, list.GetCount());
+    EXPECT_EQ(Native("C:\\Worlds\\a.kvr"), list[0]);
+    EXPECT_EQ(Native("C:\\Worlds\\b.kvr"), list[1]);
+    EXPECT_EQ(Native("C:\\Worlds\\c.kvr"), list[2]);
+
+    list.Add(Native("C:\\Worlds\\b.kvr"));
+    EXPECT_EQ(3, list.GetCount());
+    EXPECT_EQ(Native("C:\\Worlds\\b.kvr"), list[0]);
+    EXPECT_EQ(Native("C:\\Worlds\\a.kvr"), list[1]);
+    EXPECT_EQ(Native("C:\\Worlds\\c.kvr"), list[2]);
+
+    list.WriteList(store);
+    EXPECT_EQ(3u, store.strings.size());
+    EXPECT_EQ(Native("C:\\Worlds\\c.kvr"), store.strings[key(_T("File3"))]);
+}
+
+TEST(RecentFileList, PathTooLongToBeReadBackIsNotStored)
+{
+    const CString root = Native("C:\\");
+    const int kLongest = 32767;
+    const CString longest = root + CString(TCHAR('x'), kLongest - root.GetLength());
+    const CString tooLong = root + CString(TCHAR('y'), kLongest + 1 - root.GetLength());
+    CRecentFileList list(57616, _T("Recent File List"), _T("File%d"), 4);
+    list.Add(Native("C:\\Worlds\\a.kvr"));
+    list.Add(tooLong);
+    // Compared without printing: a failure would show 32,768 characters.
+    EXPECT_EQ(1, list.GetCount());
+    EXPECT_TRUE(list[0] == Native("C:\\Worlds\\a.kvr"));
+
+    list.Add(longest);
+    MemoryStore store;
+    list.WriteList(store);
+    CRecentFileList back(57616, _T("Recent File List"), _T("File%d"), 4);
+    back.ReadList(store);
+    EXPECT_EQ(2, back.GetCount());
+    EXPECT_EQ(kLongest, back[0].GetLength());
+    EXPECT_TRUE(back[0] == longest);
+    EXPECT_TRUE(back[1] == Native("C:\\Worlds\\a.kvr"));
 }
 
 TEST(RecentFileList, LongPathsAreShortenedInTheMiddle)
