@@ -20,7 +20,9 @@ constexpr std::int32_t kMaxZoom = 4;
 
 }  // namespace
 
-CKestovarDoc::CKestovarDoc() : m_nLifetime(32), m_bInfinite(false), m_nZoom(1)
+// An empty field at year 0 until OnNewDocument or a read fills it: what shows
+// when the file named at start-up is empty.
+CKestovarDoc::CKestovarDoc() : m_cells{}, m_nYears(0), m_nLifetime(32), m_bInfinite(false), m_nZoom(1)
 {
 }
 

@@ -43,9 +43,10 @@ void CCommandLineInfo::ParseFlag(const CString& flag)
 
 void CCommandLineInfo::ParseParamNotFlag(const CString& param)
 {
-    if (m_strFileName.IsEmpty())
+    if (!m_bHaveFileName)
     {
         m_strFileName = param;
+        m_bHaveFileName = true;
         return;
     }
     if (m_nShellCommand == FilePrintTo && m_nPrintToArgsLeft > 0)

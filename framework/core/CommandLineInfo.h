@@ -5,7 +5,8 @@
 // What the command line asks the application to do. ParseParam takes the
 // arguments one at a time: a switch (begun with "-" or "/", given here
 // without it) or a parameter. The first parameter is the file name; after
-// "pt" the next three are printer, driver and port.
+// "pt" the next three are printer, driver and port. Each parameter takes its
+// place, an empty one ("") too.
 class CCommandLineInfo
 {
 public:
@@ -43,5 +44,6 @@ private:
     void ParseParamNotFlag(const CString& param);
     void ParseLast(BOOL bLast);
 
-    int m_nPrintToArgsLeft = 0;  // printer, driver and port still to come after "pt"
+    bool m_bHaveFileName = false;  // the first parameter, empty or not, was the file name
+    int m_nPrintToArgsLeft = 0;    // printer, driver and port still to come after "pt"
 };

@@ -82,6 +82,7 @@ BOOL CDocument::OnNewDocument()
 
 BOOL CDocument::OnOpenDocument(LPCTSTR pszPathName)
 {
+    m_bReadBegan = false;
     CFileException fe;
     CFile file;
     if (!file.Open(pszPathName, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary, &fe))
@@ -90,6 +91,7 @@ BOOL CDocument::OnOpenDocument(LPCTSTR pszPathName)
         return FALSE;
     }
 
+    m_bReadBegan = true;
     DeleteContents();
     // Set while reading: a read that fails part-way leaves the document marked
     // as no longer what it was.

@@ -43,6 +43,9 @@ public:
     virtual BOOL OnNewDocument();
     // Reads the document from the file; reports failures to the user.
     virtual BOOL OnOpenDocument(LPCTSTR pszPathName);
+    // Whether the last OnOpenDocument got as far as giving up the contents to
+    // read the file; after a failure the document is then no longer what it was.
+    bool ReadBegan() const { return m_bReadBegan; }
     // Writes the document to the file through a temporary file beside it, so
     // the old file is replaced only by a complete new one; reports failures.
     virtual BOOL OnSaveDocument(LPCTSTR pszPathName);
@@ -70,6 +73,7 @@ protected:
     CDocTemplate* m_pDocTemplate = nullptr;
     std::vector<CView*> m_views;
     BOOL m_bModified = FALSE;
+    bool m_bReadBegan = false;
 
     DECLARE_MESSAGE_MAP()
 };

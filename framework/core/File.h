@@ -37,8 +37,9 @@ public:
     BOOL Open(LPCTSTR pszFileName, UINT nOpenFlags, CFileException* pError = nullptr);
     bool IsOpen() const { return m_hFile != kNoFile; }
 
-    // Reads up to nCount bytes; fewer only at the end of the file.
-    UINT Read(void* pBuffer, UINT nCount);
+    // Reads up to nCount bytes and returns how many it read: 0 at the end of
+    // the file. A read may return fewer before the end; readers loop.
+    virtual UINT Read(void* pBuffer, UINT nCount);
     void Write(const void* pBuffer, UINT nCount);
     std::uint64_t GetLength() const;
     void Flush();

@@ -6,7 +6,8 @@
 
 namespace {
 
-// Longer values are not paths a user opened.
+// Longer values are not paths a user opened, and the profile could not give
+// them back: they are neither read nor stored.
 constexpr int kMaxStoredPath = 32767;
 
 bool IsSeparator(TCHAR ch)
@@ -81,6 +82,8 @@ void CRecentFileList::Add(LPCTSTR pszPathName)
     if (pszPathName == nullptr || *pszPathName == 0)
         return;
     const CString path = AfxFullPath(pszPathName);
+    if (path.GetLength() > kMaxStoredPath)
+        return;
     int found = GetSize() - 1;
     for (int i = 0; i < GetSize(); ++i)
     {
@@ -146,8 +149,14 @@ void CRecentFileList::ReadList(CProfileStore& store)
     for (int i = 0; i < GetSize(); ++i)
     {
         CString value;
-        if (store.GetString(m_strSection, EntryName(i), value) && !value.IsEmpty() &&
-            value.GetLength() <= kMaxStoredPath && value.Find(TCHAR(0)) < 0)
+        if (!store.GetString(m_strSection, EntryName(i), value) || value.IsEmpty() ||
+            value.GetLength() > kMaxStoredPath || value.Find(TCHAR(0)) >= 0)
+            continue;
+        // A file named again further down keeps its more recent place.
+        bool seen = false;
+        for (int k = 0; k < next && !seen; ++k)
+            seen = AfxSamePath(m_names[static_cast<size_t>(k)], value);
+        if (!seen)
             m_names[static_cast<size_t>(next++)] = value;
     }
     for (int i = next; i < GetSize(); ++i)

@@ -22,7 +22,8 @@ public:
     const CString& operator[](int nIndex) const { return m_names[static_cast<size_t>(nIndex)]; }
     UINT GetStartID() const { return m_nStart; }
 
-    // Puts the full form of the path first; the last entry falls off a full list.
+    // Puts the full form of the path first; the last entry falls off a full
+    // list. A path longer than ReadList accepts is passed over.
     void Add(LPCTSTR pszPathName);
     void Remove(int nIndex);
 
@@ -36,7 +37,8 @@ public:
     // no menu is enabled when the list has entries.
     void UpdateMenu(CCmdUI* pCmdUI, LPCTSTR pszCurrentFolder);
 
-    // Reads the entries; values that are absent, not strings, empty or absurdly long are passed over.
+    // Reads the entries; values that are absent, not strings, empty or absurdly
+    // long are passed over, and so is a file already read under another spelling.
     void ReadList(CProfileStore& store);
     // Writes the entries in use from 1 upwards and removes the names of the rest.
     void WriteList(CProfileStore& store) const;

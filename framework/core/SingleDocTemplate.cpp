@@ -95,7 +95,7 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR pszPathName, BOOL bMakeV
             {
                 undoCreation();
             }
-            else if (pDocument->IsModified())
+            else if (pDocument->ReadBegan())
             {
                 // The read began and replaced part of the document: start afresh.
                 SetDefaultTitle(pDocument);

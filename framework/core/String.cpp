@@ -6,6 +6,10 @@ namespace {
 
 AFX_STRING_LOADER g_pfnStringLoader = nullptr;
 
+// Larger widths and precisions count as this: no text of the program needs
+// more, and a hostile format cannot make a huge string.
+constexpr int kMaxField = 4096;
+
 size_t Length(LPCTSTR psz)
 {
     size_t n = 0;
@@ -76,6 +80,19 @@ std::basic_string<TCHAR> Digits(unsigned long long v, unsigned base, bool upper,
     return s;
 }
 
+// A width or precision written in digits, bounded.
+int ReadCount(const TCHAR*& p)
+{
+    int n = 0;
+    while (*p >= '0' && *p <= '9')
+    {
+        n = n * 10 + (*p++ - '0');
+        if (n > kMaxField)
+            n = kMaxField;
+    }
+    return n;
+}
+
 void FormatInto(std::basic_string<TCHAR>& out, LPCTSTR fmt, va_list args)
 {
     for (const TCHAR* p = fmt; *p != 0; ++p)
@@ -109,29 +126,27 @@ void FormatInto(std::basic_string<TCHAR>& out, LPCTSTR fmt, va_list args)
         }
         if (*p == '*')
         {
-            field.width = va_arg(args, int);
-            if (field.width < 0)
-            {
+            // A negative width aligns to the left.
+            const int width = va_arg(args, int);
+            if (width < 0)
                 field.leftAlign = true;
-                field.width = -field.width;
-            }
+            field.width = width < -kMaxField || width > kMaxField ? kMaxField : (width < 0 ? -width : width);
             ++p;
         }
         else
-            while (*p >= '0' && *p <= '9')
-                field.width = field.width * 10 + (*p++ - '0');
+            field.width = ReadCount(p);
         if (*p == '.')
         {
             ++p;
-            field.precision = 0;
             if (*p == '*')
             {
-                field.precision = va_arg(args, int);
+                // A negative precision counts as none.
+                const int precision = va_arg(args, int);
+                field.precision = precision < 0 ? -1 : (precision > kMaxField ? kMaxField : precision);
                 ++p;
             }
             else
-                while (*p >= '0' && *p <= '9')
-                    field.precision = field.precision * 10 + (*p++ - '0');
+                field.precision = ReadCount(p);
         }
         int longs = 0;
         bool shortArg = false;
@@ -183,11 +198,13 @@ void FormatInto(std::basic_string<TCHAR>& out, LPCTSTR fmt, va_list args)
                 v = static_cast<unsigned short>(v);
             const unsigned base = conv == 'u' ? 10 : (conv == 'o' ? 8 : 16);
             std::basic_string<TCHAR> prefix;
+            std::basic_string<TCHAR> digits = Digits(v, base, conv == 'X', field.precision);
             if (field.alternate && v != 0 && base == 16)
                 prefix = conv == 'X' ? std::basic_string<TCHAR>(_T("0X")) : std::basic_string<TCHAR>(_T("0x"));
-            else if (field.alternate && base == 8)
-                prefix = TCHAR('0');
-            AppendPadded(out, field, prefix, Digits(v, base, conv == 'X', field.precision), true);
+            // The alternate octal form begins with a zero: one more only when the digits lack it.
+            else if (field.alternate && base == 8 && (digits.empty() || digits[0] != '0'))
+                digits.insert(digits.begin(), TCHAR('0'));
+            AppendPadded(out, field, prefix, digits, true);
             break;
         }
         case 'p':
@@ -250,45 +267,67 @@ CString CString::FromUtf8(const char* psz)
     const auto* p = reinterpret_cast<const unsigned char*>(psz);
     while (*p != 0)
     {
-        std::uint32_t cp = 0xFFFD;
+        const unsigned lead = *p++;
+        if (lead < 0x80)
+        {
+            s.m_str += static_cast<TCHAR>(lead);
+            continue;
+        }
+        // The continuation bytes a lead allows: the first one is narrowed so
+        // that no overlong form, surrogate or value above U+10FFFF gets through.
         int extra = 0;
-        if (*p < 0x80)
+        std::uint32_t cp = 0;
+        unsigned low = 0x80, high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF)
         {
-            cp = *p;
-        }
-        else if ((*p & 0xE0) == 0xC0)
-        {
-            cp = *p & 0x1Fu;
             extra = 1;
+            cp = lead & 0x1Fu;
         }
-        else if ((*p & 0xF0) == 0xE0)
+        else if (lead >= 0xE0 && lead <= 0xEF)
         {
-            cp = *p & 0x0Fu;
             extra = 2;
+            cp = lead & 0x0Fu;
+            if (lead == 0xE0)
+                low = 0xA0;
+            else if (lead == 0xED)
+                high = 0x9F;
         }
-        else if ((*p & 0xF8) == 0xF0)
+        else if (lead >= 0xF0 && lead <= 0xF4)
         {
-            cp = *p & 0x07u;
             extra = 3;
+            cp = lead & 0x07u;
+            if (lead == 0xF0)
+                low = 0x90;
+            else if (lead == 0xF4)
+                high = 0x8F;
         }
-        ++p;
-        for (int i = 0; i < extra; ++i)
+        else
         {
-            if ((*p & 0xC0) != 0x80)
+            // A continuation byte out of place, or a byte that never begins a sequence.
+            s.m_str += static_cast<TCHAR>(0xFFFD);
+            continue;
+        }
+        bool whole = true;
+        for (int i = 0; i < extra; ++i, low = 0x80, high = 0xBF)
+        {
+            if (*p < low || *p > high)
             {
-                cp = 0xFFFD;
+                // One U+FFFD for the part read so far; the byte that broke it is read afresh.
+                whole = false;
                 break;
             }
             cp = (cp << 6) | (*p++ & 0x3Fu);
         }
-        if (cp >= 0x10000 && cp <= 0x10FFFF)
+        if (!whole)
+            s.m_str += static_cast<TCHAR>(0xFFFD);
+        else if (cp >= 0x10000)
         {
             cp -= 0x10000;
             s.m_str += static_cast<TCHAR>(0xD800 + (cp >> 10));
             s.m_str += static_cast<TCHAR>(0xDC00 + (cp & 0x3FF));
         }
         else
-            s.m_str += static_cast<TCHAR>(cp > 0xFFFF ? 0xFFFD : cp);
+            s.m_str += static_cast<TCHAR>(cp);
     }
     return s;
 }
@@ -308,6 +347,9 @@ std::string CString::ToUtf8() const
                 ++i;
             }
         }
+        // A surrogate without its partner has no UTF-8 form.
+        if (cp >= 0xD800 && cp < 0xE000)
+            cp = 0xFFFD;
         if (cp < 0x80)
             out += static_cast<char>(cp);
         else if (cp < 0x800)

@@ -16,7 +16,11 @@ public:
     explicit CString(const std::basic_string<TCHAR>& s) : m_str(s) {}
 
     // From and to UTF-8, for text that comes from byte-oriented sources.
+    // Malformed input (overlong forms, encoded surrogates, values above
+    // U+10FFFF, cut-short or stray bytes) becomes U+FFFD, one for each
+    // maximal part of a sequence that began well, or for each stray byte.
     static CString FromUtf8(const char* psz);
+    // A surrogate without its partner is written as U+FFFD.
     std::string ToUtf8() const;
 
     int GetLength() const { return static_cast<int>(m_str.size()); }
@@ -53,7 +57,7 @@ public:
 
     // printf-style formatting. Supported: %d %i %u %x %X %o %c %s %p %%, with flags
     // (- + space 0 #), width, precision (also *), and the lengths h, l, ll, I64.
-    // %s takes a TCHAR string.
+    // %s takes a TCHAR string. Widths and precisions above 4096 count as 4096.
     void Format(LPCTSTR pszFormat, ...);
     void FormatV(LPCTSTR pszFormat, va_list args);
     void AppendFormat(LPCTSTR pszFormat, ...);

@@ -15,7 +15,7 @@ int RecordingServices::ShowMessage(LPCTSTR pszText, UINT nType)
 {
     messages.emplace_back(pszText);
     messageTypes.push_back(nType);
-    return IDOK;
+    return answer;
 }
 
 void RecordingServices::AddToRecentFileList(LPCTSTR pszPathName)

@@ -18,6 +18,7 @@ public:
     int ShowMessage(LPCTSTR pszText, UINT nType) override;
     void AddToRecentFileList(LPCTSTR pszPathName) override;
 
+    int answer = IDOK;  // what every message box returns
     std::vector<CString> messages;
     std::vector<UINT> messageTypes;
     std::vector<CString> recentFiles;

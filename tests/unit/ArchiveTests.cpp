@@ -4,6 +4,7 @@
 #include "framework/core/ArchiveException.h"
 #include "framework/core/File.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TrickleFile.h"
 
 namespace {
 
@@ -64,6 +65,65 @@ TEST(Archive, ValueCutShortByTheEndOfTheFileIsNotStored)
     std::int32_t n = 99;
     EXPECT_THROW(ar >> n, CArchiveException);
     EXPECT_EQ(99, n);
+}
+
+TEST(Archive, LoadingGathersEachValueFromAsManyReadsAsItTakes)
+{
+    // Ten groups of a byte, a 32-bit number, a flag and a 16-bit number.
+    std::vector<std::uint8_t> bytes;
+    for (int i = 0; i < 10; ++i)
+    {
+        const std::uint32_t n = static_cast<std::uint32_t>(-2 - i);
+        bytes.insert(bytes.end(), {static_cast<std::uint8_t>(0xB0 + i), static_cast<std::uint8_t>(n),
+                                   static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n >> 16),
+                                   static_cast<std::uint8_t>(n >> 24), static_cast<std::uint8_t>(i % 2), 0x34, 0x12});
+    }
+    struct Case
+    {
+        std::vector<UINT> readSizes;
+        int bufferSize;
+    };
+    const Case cases[] = {{{1}, 16}, {{3}, 16}, {{2, 7, 1}, 16}, {{15}, 16}, {{1}, 4096}, {{5, 1, 1}, 4096}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "reads of " << testing::PrintToString(c.readSizes) << ", buffer "
+                                        << c.bufferSize);
+        TrickleFile file(bytes, c.readSizes);
+        CArchive ar(&file, CArchive::load, c.bufferSize);
+        for (int i = 0; i < 10; ++i)
+        {
+            BYTE by = 0;
+            std::int32_t n = 0;
+            bool b = false;
+            WORD w = 0;
+            ar >> by >> n >> b >> w;
+            ASSERT_EQ(0xB0 + i, by);
+            ASSERT_EQ(-2 - i, n);
+            ASSERT_EQ(i % 2 == 1, b);
+            ASSERT_EQ(0x1234, w);
+        }
+        BYTE extra = 0;
+        try
+        {
+            ar >> extra;
+            FAIL() << "read past the end";
+        }
+        catch (const CArchiveException& e)
+        {
+            EXPECT_EQ(CArchiveException::endOfFile, e.m_cause);
+        }
+    }
+}
+
+TEST(Archive, ValueCutShortByTheEndIsNotStoredWhateverTheReads)
+{
+    TrickleFile file({1, 2, 3, 4, 5, 6, 7}, {1});
+    CArchive ar(&file, CArchive::load);
+    std::int32_t n = 99;
+    ar >> n;
+    EXPECT_EQ(0x04030201, n);
+    EXPECT_THROW(ar >> n, CArchiveException);
+    EXPECT_EQ(0x04030201, n);
 }
 
 TEST(Archive, ArchiveNotClosedWritesNothing)

@@ -42,23 +42,68 @@ TEST(CommandLineInfo, SwitchesAndParameters)
     }
 }
 
+// Each parameter takes its place, an empty one too.
 TEST(CommandLineInfo, PrintToTakesPrinterDriverAndPort)
 {
-    CCommandLineInfo info;
-    info.ParseCommandLine(_T("/pt \"w.kvr\" \"PDF Printer\" winspool \"CUPS:PDF\""));
-    EXPECT_EQ(CCommandLineInfo::FilePrintTo, info.m_nShellCommand);
-    EXPECT_EQ(CString(_T("w.kvr")), info.m_strFileName);
-    EXPECT_EQ(CString(_T("PDF Printer")), info.m_strPrinterName);
-    EXPECT_EQ(CString(_T("winspool")), info.m_strDriverName);
-    EXPECT_EQ(CString(_T("CUPS:PDF")), info.m_strPortName);
+    struct Case
+    {
+        const TCHAR* line;
+        CCommandLineInfo::ShellCommand command;
+        const TCHAR* file;
+        const TCHAR* printer;
+        const TCHAR* driver;
+        const TCHAR* port;
+    };
+    const Case cases[] = {
+        {_T("/pt \"w.kvr\" \"PDF Printer\" winspool \"CUPS:PDF\""), CCommandLineInfo::FilePrintTo, _T("w.kvr"),
+         _T("PDF Printer"), _T("winspool"), _T("CUPS:PDF")},
+        {_T("w.kvr /pt P D O extra"), CCommandLineInfo::FilePrintTo, _T("w.kvr"), _T("P"), _T("D"), _T("O")},
+        {_T("/pt \"\" \"Printer\" \"Driver\" \"Port\""), CCommandLineInfo::FilePrintTo, _T(""), _T("Printer"),
+         _T("Driver"), _T("Port")},
+        {_T("/pt w.kvr \"\" \"Driver\" \"Port\""), CCommandLineInfo::FilePrintTo, _T("w.kvr"), _T(""), _T("Driver"),
+         _T("Port")},
+        {_T("/pt w.kvr P \"\" \"Port\""), CCommandLineInfo::FilePrintTo, _T("w.kvr"), _T("P"), _T(""), _T("Port")},
+        {_T("/pt \"\" \"\" \"\" \"Port\""), CCommandLineInfo::FilePrintTo, _T(""), _T(""), _T(""), _T("Port")},
+        {_T("/p \"\" w.kvr"), CCommandLineInfo::FilePrint, _T(""), _T(""), _T(""), _T("")},
+        {_T("\"\" w.kvr"), CCommandLineInfo::FileNew, _T(""), _T(""), _T(""), _T("")},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(CString(c.line).ToUtf8());
+        CCommandLineInfo info;
+        info.ParseCommandLine(c.line);
+        EXPECT_EQ(c.command, info.m_nShellCommand);
+        EXPECT_EQ(CString(c.file), info.m_strFileName);
+        EXPECT_EQ(CString(c.printer), info.m_strPrinterName);
+        EXPECT_EQ(CString(c.driver), info.m_strDriverName);
+        EXPECT_EQ(CString(c.port), info.m_strPortName);
+    }
 }
 
 TEST(CommandLineInfo, QuotesAndBackslashesFollowTheSystemsRules)
 {
-    CCommandLineInfo info;
-    info.ParseCommandLine(_T("\"a\\\\\\\"b\\\\\" ignored"));
-    // a\\\"b\\  ->  a\"b\  (three backslashes before a quote: one backslash and the quote)
-    EXPECT_EQ(CString(_T("a\\\"b\\")), info.m_strFileName);
+    struct Case
+    {
+        const TCHAR* line;
+        const TCHAR* file;
+    };
+    const Case cases[] = {
+        // Three backslashes before a quote: one backslash and the quote; two before the end: one.
+        {_T("\"a\\\\\\\"b\\\\\" ignored"), _T("a\\\"b\\")},
+        {_T("C:\\dir\\w.kvr"), _T("C:\\dir\\w.kvr")},
+        {_T("\"C:\\dir\\\\\""), _T("C:\\dir\\")},
+        // Two quotes inside quotes give one, and the quotes stay open.
+        {_T("\"a\"\"b c\""), _T("a\"b c")},
+        {_T("\"say \"\"hi\"\"\" x"), _T("say \"hi\"")},
+        {_T("a\"b c\"d"), _T("ab cd")},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(CString(c.line).ToUtf8());
+        CCommandLineInfo info;
+        info.ParseCommandLine(c.line);
+        EXPECT_EQ(CString(c.file), info.m_strFileName);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "world/KestovarDoc.h"
@@ -31,6 +32,27 @@ TEST(KestovarDoc, IsCreatedFromItsRuntimeClassWithDefaultSettings)
     EXPECT_EQ(32, doc->m_nLifetime);
     EXPECT_FALSE(doc->m_bInfinite);
     EXPECT_FALSE(doc->IsModified());
+}
+
+TEST(KestovarDoc, StartsAsAnEmptyWorldOfYearZeroWhateverTheMemoryHeld)
+{
+    // The record is made where other data lay (volatile: the filling may not be optimised away).
+    const std::align_val_t alignment{alignof(CKestovarDoc)};
+    void* raw = ::operator new(sizeof(CKestovarDoc), alignment);
+    auto* bytes = static_cast<volatile unsigned char*>(raw);
+    for (size_t i = 0; i < sizeof(CKestovarDoc); ++i)
+        bytes[i] = 0xA5;
+    auto* doc = new (raw) CKestovarDoc;
+    EXPECT_EQ(0, doc->m_nYears);
+    int nonZero = 0;
+    for (int i = 0; i < kCellCount; ++i)
+        nonZero += doc->m_cells[i] != 0 ? 1 : 0;
+    EXPECT_EQ(0, nonZero);
+    EXPECT_EQ(1, doc->m_nZoom);
+    EXPECT_EQ(32, doc->m_nLifetime);
+    EXPECT_FALSE(doc->m_bInfinite);
+    doc->~CKestovarDoc();
+    ::operator delete(raw, alignment);
 }
 
 TEST(KestovarDoc, NewWorldIsARandomSquareOfLifetimeValues)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "framework/core/SingleDocTemplate.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestServices.h"
+#include "tests/support/TrickleFile.h"
 #include "tests/support/WorldFixtures.h"
 #include "world/KestovarDoc.h"
 
@@ -55,7 +57,10 @@ TEST(WorldFile, SavedWorldOpensAgainUnchanged)
     ASSERT_TRUE(doc->OnSaveDocument(path));
     const auto bytes = ReadBytes(path);
     ASSERT_EQ(kFileSize, bytes.size());
-    EXPECT_EQ(FileBytes(3, -123456789, 201, 1, field), bytes);
+    // Every byte in its place: the header, then the cells column by column.
+    const auto want = FileBytes(3, -123456789, 201, 1, field);
+    const auto diff = std::mismatch(want.begin(), want.end(), bytes.begin());
+    EXPECT_TRUE(diff.first == want.end()) << "first difference at offset " << (diff.first - want.begin());
 
     auto back = MakeDoc();
     ASSERT_TRUE(back->OnOpenDocument(path));
@@ -67,6 +72,25 @@ TEST(WorldFile, SavedWorldOpensAgainUnchanged)
     EXPECT_FALSE(back->IsModified());
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ((std::vector<std::string>{"world.kvr"}), dir.Entries());
+}
+
+TEST(WorldFile, WorldDeliveredInShortReadsIsReadWhole)
+{
+    std::mt19937 rng(9);
+    const Field field = RandomBytes(rng);
+    for (const std::vector<UINT>& readSizes : {std::vector<UINT>{1}, {3, 4093}, {511, 1, 4096}})
+    {
+        SCOPED_TRACE(testing::PrintToString(readSizes));
+        TrickleFile file(FileBytes(2, 654321, 99, 1, field), readSizes);
+        auto doc = MakeDoc();
+        CArchive ar(&file, CArchive::load);
+        doc->Serialize(ar);
+        EXPECT_EQ(2, doc->m_nZoom);
+        EXPECT_EQ(654321, doc->m_nYears);
+        EXPECT_EQ(99, doc->m_nLifetime);
+        EXPECT_TRUE(doc->m_bInfinite);
+        EXPECT_EQ(0, std::memcmp(field.cells.data(), doc->m_cells, kCellCount));
+    }
 }
 
 TEST(WorldFile, NamesOutsideAnyCodePageSaveAndOpen)
@@ -84,31 +108,6 @@ TEST(WorldFile, NamesOutsideAnyCodePageSaveAndOpen)
     back->SetPathName(path, FALSE);
     EXPECT_EQ(CString::FromUtf8("Мир – 世界 ☺.kvr"), back->GetTitle());
     EXPECT_TRUE(services.messages.empty());
-}
-
-TEST(WorldFile, CellsRunColumnByColumnFromOffsetTen)
-{
-    struct Case
-    {
-        int row, col;
-        size_t offset;
-    };
-    const Case cases[] = {{0, 0, 10}, {1, 0, 11}, {0, 1, 522}, {511, 511, 262153}, {170, 3, 10 + 3 * 512 + 170}};
-    TempFolder dir;
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(testing::Message() << "row " << c.row << " column " << c.col);
-        auto doc = MakeDoc();
-        std::memset(doc->m_cells, 0, sizeof(doc->m_cells));
-        doc->m_nYears = 0;
-        doc->m_cells[c.row * kWorldSize + c.col] = 17;
-        const CString path = dir.File("one.kvr");
-        ASSERT_TRUE(doc->OnSaveDocument(path));
-        const auto bytes = ReadBytes(path);
-        ASSERT_EQ(kFileSize, bytes.size());
-        for (size_t i = 10; i < bytes.size(); ++i)
-            ASSERT_EQ(i == c.offset ? 17 : 0, bytes[i]) << "offset " << i;
-    }
 }
 
 TEST(WorldFile, AnyNonZeroInfiniteByteReadsAsOnAndIsWrittenAsOne)
@@ -305,6 +304,67 @@ TEST_F(OpenWorld, FileThatCannotBeOpenedLeavesEverythingAsItWas)
     ASSERT_EQ(1u, services.messages.size());
     EXPECT_EQ(AfxFullPath(badPath) + _T(" contains an invalid path."), services.messages[0]);
     EXPECT_EQ(500, doc->m_nYears);
+}
+
+TEST_F(OpenWorld, ModifiedWorldWhoseSaveWasDeclinedOutlivesAFileThatCannotBeOpened)
+{
+    std::filesystem::create_directory(ToPath(dir.File("folder.kvr")));
+    struct Case
+    {
+        CString path;
+        CString message;
+    };
+    const Case cases[] = {
+        {dir.File("missing.kvr"), AfxFullPath(dir.File("missing.kvr")) + _T(" was not found.")},
+        {dir.File("no-such-folder/w.kvr"), AfxFullPath(dir.File("no-such-folder/w.kvr")) + _T(" contains an invalid path.")},
+        {dir.File("folder.kvr"), _T("Access to ") + AfxFullPath(dir.File("folder.kvr")) + _T(" was denied.")},
+    };
+    const CString current = dir.File("current.kvr");
+    doc->SetPathName(current, FALSE);
+    doc->SetModifiedFlag(TRUE);
+    services.answer = IDNO;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.path.ToUtf8());
+        services.messages.clear();
+        EXPECT_EQ(nullptr, tmpl->OpenDocumentFile(c.path));
+        EXPECT_EQ((std::vector<CString>{_T("Save changes to ") + AfxFullPath(current) + _T("?"), c.message}),
+                  services.messages);
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_EQ(AfxFullPath(current), doc->GetPathName());
+        EXPECT_EQ(CString(_T("current.kvr")), doc->GetTitle());
+        EXPECT_EQ(500, doc->m_nYears);
+        EXPECT_EQ(9, doc->m_cells[12345]);
+        EXPECT_EQ(10, doc->m_nLifetime);
+        EXPECT_EQ(2, doc->m_nZoom);
+        EXPECT_EQ(1, host.initialUpdates);
+    }
+
+    // A read that began and failed still gives a fresh world.
+    const CString path = dir.File("short.kvr");
+    WriteBytes(path, {4, 0, 0, 0, 1});
+    services.messages.clear();
+    EXPECT_EQ(nullptr, tmpl->OpenDocumentFile(path));
+    EXPECT_EQ(CString(_T("Unexpected file format.")), services.messages.back());
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(CString(_T("Untitled")), doc->GetTitle());
+    EXPECT_EQ(0, doc->m_nYears);
+    EXPECT_EQ(4, doc->m_nZoom);
+}
+
+TEST_F(OpenWorld, EmptyFileNamedAtStartUpGivesAnEmptyWorldOfYearZero)
+{
+    TearDown();
+    const CString path = dir.File("empty.kvr");
+    WriteBytes(path, {});
+    CKestovarDoc* opened = static_cast<CKestovarDoc*>(tmpl->OpenDocumentFile(path));
+    ASSERT_NE(nullptr, opened);
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(CString(_T("empty.kvr")), opened->GetTitle());
+    EXPECT_EQ(0, opened->m_nYears);
+    EXPECT_EQ(0, Field{std::vector<std::uint8_t>(opened->m_cells, opened->m_cells + kCellCount)}.LiveCount());
+    EXPECT_EQ(1, opened->m_nZoom);
+    EXPECT_EQ(32, opened->m_nLifetime);
 }
 
 TEST_F(OpenWorld, StartUpWithAnUnreadableFileRemovesWhatItMade)
