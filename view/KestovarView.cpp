@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "framework/core/CmdUI.h"
+#include "framework/core/HelpBook.h"
 #include "framework/win32/DC.h"
 #include "framework/core/FrameworkIds.h"
 #include "res/resource.h"
@@ -256,4 +257,9 @@ void CKestovarView::OnBeginPrinting(CDC*, CPrintInfo*)
 
 void CKestovarView::OnEndPrinting(CDC*, CPrintInfo*)
 {
+}
+
+DWORD CKestovarView::GetHelpContextAt(POINT) const
+{
+    return HID_BASE_RESOURCE + IDR_MAINFRAME;
 }

@@ -24,6 +24,8 @@ public:
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    // The world is the main window's subject: context help on it shows the main window's topic.
+    DWORD GetHelpContextAt(POINT ptScreen) const override;
 
     // Fills m_pixels from the field: yellow for a living cell, dark blue for an empty one.
     void RenderCells();

@@ -38,6 +38,20 @@ public:
     // Places the bar in the strip of rcFree along its edge and takes that strip out of rcFree.
     virtual void LayoutIn(CRect& rcFree, HDWP& hdwp);
 
+    // What the frame asks of its bars. The band: outer bars (a status bar)
+    // take the frame's outermost strips, before the docked bars take theirs
+    // along their edges. Whether the bar stays while the frame shows print
+    // preview (the others are put away). ShowMessageText shows the frame's
+    // message line in a bar that carries it; FALSE when the bar has none.
+    enum class Band
+    {
+        Outer,
+        Docked,
+    };
+    virtual Band GetLayoutBand() const { return Band::Docked; }
+    virtual BOOL StaysInPreview() const { return FALSE; }
+    virtual BOOL ShowMessageText([[maybe_unused]] LPCTSTR pszText) { return FALSE; }
+
     // Extra space inside the bar's edges, in pixels (the borders given at creation).
     void SetBorders(const RECT& rcBorders);
     CRect GetBorders() const { return m_rcBorders; }

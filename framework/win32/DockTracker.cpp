@@ -6,7 +6,6 @@
 #include "framework/win32/ControlBar.h"
 #include "framework/win32/FrameWnd.h"
 #include "framework/win32/MiniFrameWnd.h"
-#include "framework/win32/StatusBar.h"
 
 namespace {
 
@@ -28,14 +27,14 @@ UINT DockBarIdFor(DWORD dwSide)
     }
 }
 
-// The part of the frame's client where docked bars go (inside the status bars), screen coordinates.
+// The part of the frame's client where docked bars go (inside the outer band), screen coordinates.
 CRect DockingArea(CFrameWnd* pFrame)
 {
     CRect rc;
     pFrame->GetClientRect(&rc);
     for (CControlBar* pBar : pFrame->GetControlBars())
     {
-        if (!pBar->IsKindOf(RUNTIME_CLASS(CStatusBar)) || !pBar->IsVisible() || pBar->IsFloating())
+        if (pBar->GetLayoutBand() != CControlBar::Band::Outer || !pBar->IsVisible() || pBar->IsFloating())
             continue;
         CRect rcBar;
         pBar->GetWindowRect(&rcBar);

@@ -3,9 +3,6 @@
 #include "framework/core/HelpBook.h"
 #include "framework/win32/FrameWnd.h"
 #include "framework/win32/HelpWindow.h"
-#include "framework/win32/SplitterWnd.h"
-#include "framework/win32/StatusBar.h"
-#include "framework/win32/ToolBar.h"
 #include "framework/win32/View.h"
 #include "framework/win32/WinApp.h"
 
@@ -17,8 +14,8 @@ HWND Above(HWND hWnd)
 {
     if (HWND hParent = ::GetParent(hWnd))
         return hParent;
-    CWnd* pWnd = CWnd::FromHandle(hWnd);
-    if (pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CHelpWindow)))
+    const CHelpWindow* pHelp = CHelpWindow::GetExisting();
+    if (pHelp != nullptr && pHelp->m_hWnd == hWnd)
         return nullptr;
     return ::GetWindow(hWnd, GW_OWNER);
 }
@@ -211,30 +208,21 @@ LRESULT CFrameWnd::OnHelpMessage(WPARAM, LPARAM lParam)
 
 DWORD CFrameWnd::GetHelpContext(HWND hWnd, POINT ptScreen) const
 {
+    // Each window from hWnd up answers for itself or leaves it to the one above;
+    // a control the framework does not know leaves it to its parent.
+    DWORD dwContext = 0;
     for (HWND h = hWnd; h != nullptr; h = Above(h))
     {
+        const CWnd* pWnd = CWnd::FromHandle(h);
+        if (dwContext == 0 && pWnd != nullptr)
+            dwContext = pWnd->GetHelpContextAt(ptScreen);
         if (h == m_hWnd)
-            return HID_BASE_RESOURCE + m_nIDResource;
-        CWnd* pWnd = CWnd::FromHandle(h);
-        if (pWnd == nullptr)
-            continue;  // a control inside one of ours: its owner decides
-        if (pWnd->IsKindOf(RUNTIME_CLASS(CToolBar)))
-        {
-            POINT pt = ptScreen;
-            ::ScreenToClient(h, &pt);
-            const auto nIndex = static_cast<int>(::SendMessageW(h, TB_HITTEST, 0, reinterpret_cast<LPARAM>(&pt)));
-            const UINT nID = nIndex >= 0 ? static_cast<const CToolBar*>(pWnd)->GetItemID(nIndex) : ID_SEPARATOR;
-            if (nID != ID_SEPARATOR)
-                return HID_BASE_COMMAND + nID;
-            return HID_BASE_RESOURCE + static_cast<DWORD>(pWnd->GetDlgCtrlID());
-        }
-        if (pWnd->IsKindOf(RUNTIME_CLASS(CStatusBar)))
-            return HID_BASE_RESOURCE + static_cast<DWORD>(pWnd->GetDlgCtrlID());
-        // The world is the frame's own subject: its views answer with the frame's resource.
-        if (pWnd->IsKindOf(RUNTIME_CLASS(CView)))
-            return HID_BASE_RESOURCE + m_nIDResource;
-        if (pWnd->IsKindOf(RUNTIME_CLASS(CSplitterWnd)))
-            return HID_BASE_RESOURCE + AFX_IDW_PANE_FIRST;
+            return dwContext;
     }
     return 0;
+}
+
+DWORD CFrameWnd::GetHelpContextAt(POINT) const
+{
+    return HID_BASE_RESOURCE + m_nIDResource;
 }

@@ -7,7 +7,6 @@
 #include "framework/win32/PreviewBar.h"
 #include "framework/win32/PreviewView.h"
 #include "framework/win32/PrintInfo.h"
-#include "framework/win32/StatusBar.h"
 
 BOOL CFrameWnd::BeginPrintPreview(CView* pPrintView, CPrintInfo* pInfo, const CRuntimeClass* pPreviewViewClass)
 {
@@ -21,12 +20,12 @@ BOOL CFrameWnd::BeginPrintPreview(CView* pPrintView, CPrintInfo* pInfo, const CR
 
     auto state = std::make_unique<CPrintPreviewState>();
     state->pViewActiveOld = pPrintView;
-    // Every bar but the status bar goes; the status bar stays as it is.
+    // Every bar goes but those that stay in preview (the status bar), which stay as they are.
     for (CControlBar* pBar : m_bars)
     {
         const bool bShown = pBar->IsVisible() != FALSE;
         state->bars.emplace_back(pBar, bShown);
-        if (bShown && !pBar->IsKindOf(RUNTIME_CLASS(CStatusBar)))
+        if (bShown && !pBar->StaysInPreview())
         {
             pBar->ShowWindow(SW_HIDE);
             if (CMiniFrameWnd* pMini = pBar->GetFloatingFrame())

@@ -16,7 +16,6 @@
 #include "framework/win32/MiniFrameWnd.h"
 #include "framework/win32/PreviewBar.h"
 #include "framework/win32/PreviewView.h"
-#include "framework/win32/StatusBar.h"
 #include "framework/win32/View.h"
 #include "framework/win32/WinApp.h"
 
@@ -234,13 +233,13 @@ CDocument* CFrameWnd::GetActiveDocument()
 
 void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible)
 {
-    if (m_pViewActive == nullptr)
+    if (m_pViewActive == nullptr && pDoc != nullptr && !pDoc->GetViews().empty())
     {
-        CWnd* pPane = GetDescendantWindow(AFX_IDW_PANE_FIRST);
-        if (pPane != nullptr && pPane->IsKindOf(RUNTIME_CLASS(CView)))
-            SetActiveView(static_cast<CView*>(pPane), FALSE);
-        else if (pDoc != nullptr && !pDoc->GetViews().empty())
-            SetActiveView(pDoc->GetViews().front(), FALSE);
+        // The pane when it is one of the document's views (not a splitter of them), else the first view.
+        const std::vector<CView*>& views = pDoc->GetViews();
+        const CWnd* pPane = GetDescendantWindow(AFX_IDW_PANE_FIRST);
+        const auto it = std::find(views.begin(), views.end(), pPane);
+        SetActiveView(it != views.end() ? *it : views.front(), FALSE);
     }
     if (bMakeVisible)
     {
@@ -392,13 +391,13 @@ void CFrameWnd::RecalcLayout(BOOL)
     CRect rc;
     GetClientRect(&rc);
     HDWP hdwp = ::BeginDeferWindowPos(static_cast<int>(m_bars.size()) + 1);
-    // Status bars take the bottom-most strip, then the docked bars their edges in order.
+    // The outer band (status bars) takes the outermost strips, then the docked bars their edges in order.
     for (CControlBar* pBar : m_bars)
-        if (pBar->IsKindOf(RUNTIME_CLASS(CStatusBar)) && !pBar->IsFloating())
+        if (pBar->GetLayoutBand() == CControlBar::Band::Outer && !pBar->IsFloating())
             pBar->LayoutIn(rc, hdwp);
     for (DWORD side : {CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM, CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT})
         for (CControlBar* pBar : m_bars)
-            if (!pBar->IsKindOf(RUNTIME_CLASS(CStatusBar)) && !pBar->IsFloating() &&
+            if (pBar->GetLayoutBand() == CControlBar::Band::Docked && !pBar->IsFloating() &&
                 (pBar->GetBarStyle() & CBRS_ALIGN_ANY) == side)
                 pBar->LayoutIn(rc, hdwp);
     if (rc.right < rc.left)
@@ -446,9 +445,8 @@ bool CFrameWnd::GetTipText(UINT nID, CString& rTip)
 
 void CFrameWnd::SetMessageText(LPCTSTR pszText)
 {
-    CControlBar* pBar = GetControlBar(AFX_IDW_STATUS_BAR);
-    if (pBar != nullptr && pBar->IsKindOf(RUNTIME_CLASS(CStatusBar)))
-        static_cast<CStatusBar*>(pBar)->SetPaneText(0, pszText);
+    if (CControlBar* pBar = GetControlBar(AFX_IDW_STATUS_BAR))
+        pBar->ShowMessageText(pszText);
 }
 
 void CFrameWnd::SetMessageText(UINT nID)
@@ -584,9 +582,11 @@ BOOL CFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)
     }
     else if (nCode == BN_CLICKED)
     {
-        // A bar's button, pressed before its state caught up with the command's, is refused too.
-        CWnd* pControl = CWnd::FromHandle(reinterpret_cast<HWND>(lParam));
-        if (pControl != nullptr && pControl->IsKindOf(RUNTIME_CLASS(CControlBar)) && !IsCommandEnabled(nID))
+        // A button of one of the frame's bars, pressed before its state caught up with the command's, is refused too.
+        const CWnd* pControl = CWnd::FromHandle(reinterpret_cast<HWND>(lParam));
+        const bool bFromBar =
+            pControl != nullptr && std::find(m_bars.begin(), m_bars.end(), pControl) != m_bars.end();
+        if (bFromBar && !IsCommandEnabled(nID))
             return TRUE;
     }
     return CWnd::OnCommand(wParam, lParam);

@@ -80,9 +80,12 @@ public:
     BOOL IsInHelpMode() const { return m_bHelpMode; }
     // Leaves help mode: the mouse released, the message line back to the idle text.
     void ExitHelpMode();
-    // The help context of window hWnd (a view, a bar, a tool-bar button at
-    // ptScreen, the frame); 0 for a window outside the frame.
+    // The help context of what lies at ptScreen in window hWnd: the first
+    // answer of the windows from hWnd up to the frame (a tool-bar button, a
+    // bar, the frame itself); 0 for a window outside the frame.
     virtual DWORD GetHelpContext(HWND hWnd, POINT ptScreen) const;
+    // The frame answers with its resource.
+    DWORD GetHelpContextAt(POINT ptScreen) const override;
 
     // Print preview: the panes, bars, menu and keys are put away and the
     // preview window with its own bar takes their place; ending it gives them

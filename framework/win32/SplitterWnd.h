@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/HelpBook.h"
 #include "framework/win32/Wnd.h"
 
 class CView;
@@ -65,6 +66,9 @@ public:
     // Sizes in pixels of the row's and column's panes (current and minimum).
     void GetRowInfo(int row, int& cyCur, int& cyMin) const;
     void GetColumnInfo(int col, int& cxCur, int& cxMin) const;
+
+    // Context help on the bars, boxes and scroll bars names the splitter.
+    DWORD GetHelpContextAt(POINT) const override { return HID_BASE_RESOURCE + static_cast<DWORD>(GetDlgCtrlID()); }
 
     // Whether a split bar is being dragged (or placed from the keyboard) now.
     BOOL IsTracking() const;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/core/HelpBook.h"
 #include "framework/core/String.h"
 #include "framework/win32/ControlBar.h"
 
@@ -45,6 +46,12 @@ public:
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
     void LayoutIn(CRect& rcFree, HDWP& hdwp) override;
+    // The bottom-most strip, kept in print preview; pane 0 is the message line;
+    // context help names the bar.
+    Band GetLayoutBand() const override { return Band::Outer; }
+    BOOL StaysInPreview() const override { return TRUE; }
+    BOOL ShowMessageText(LPCTSTR pszText) override { return SetPaneText(0, pszText); }
+    DWORD GetHelpContextAt(POINT) const override { return HID_BASE_RESOURCE + static_cast<DWORD>(GetDlgCtrlID()); }
 
     // Width of the text in the bar's font, as a pane measures it.
     int MeasureText(LPCTSTR pszText) const;

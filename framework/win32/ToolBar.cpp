@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/core/HelpBook.h"
 #include "framework/win32/FrameWnd.h"
 #include "framework/win32/FrameworkMessages.h"
 #include "framework/win32/ToolCmdUI.h"
@@ -541,4 +542,15 @@ LRESULT CToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     }
     return CControlBar::WindowProc(message, wParam, lParam);
+}
+
+DWORD CToolBar::GetHelpContextAt(POINT ptScreen) const
+{
+    POINT pt = ptScreen;
+    ::ScreenToClient(m_hWnd, &pt);
+    const auto nIndex = static_cast<int>(::SendMessageW(m_hWnd, TB_HITTEST, 0, reinterpret_cast<LPARAM>(&pt)));
+    const UINT nID = nIndex >= 0 ? GetItemID(nIndex) : ID_SEPARATOR;
+    if (nID != ID_SEPARATOR)
+        return HID_BASE_COMMAND + nID;
+    return HID_BASE_RESOURCE + static_cast<DWORD>(GetDlgCtrlID());
 }

@@ -48,6 +48,8 @@ public:
     CSize CalcFloatingLayout(int cxClient) override;
     int CalcFloatingWidthFor(int cyClient) override;
     CSize CalcDragSize(DWORD dwSide) override;
+    // Context help: the command of the button at ptScreen, else the bar itself.
+    DWORD GetHelpContextAt(POINT ptScreen) const override;
 
     // Width of a separator, pixels.
     static constexpr int kSeparatorWidth = 8;

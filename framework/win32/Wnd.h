@@ -66,6 +66,10 @@ public:
     // Gives the window a look at a message before it is dispatched; TRUE eats it.
     virtual BOOL PreTranslateMessage(MSG* pMsg);
 
+    // Context help: the help context of what lies at ptScreen (screen
+    // coordinates) in this window; 0 leaves the answer to the window's parent.
+    virtual DWORD GetHelpContextAt([[maybe_unused]] POINT ptScreen) const { return 0; }
+
     // Relations.
     CWnd* GetParent() const;
     CFrameWnd* GetParentFrame() const;
