@@ -2,6 +2,7 @@
 
 #include "framework/core/HelpBook.h"
 #include "framework/win32/FrameWnd.h"
+#include "framework/win32/HelpMode.h"
 #include "framework/win32/HelpWindow.h"
 #include "framework/win32/View.h"
 #include "framework/win32/WinApp.h"
@@ -51,8 +52,7 @@ void CFrameWnd::OnHelpFinder()
 
 void CFrameWnd::OnHelp()
 {
-    if (m_bHelpMode)
-        ExitHelpMode();
+    ExitHelpMode();
     // A highlighted menu item or tool-bar button first, then the window with the keyboard.
     if (m_nIDTracking != 0 && m_nIDTracking != AFX_IDS_HELPMODEMESSAGE)
     {
@@ -69,93 +69,60 @@ void CFrameWnd::OnHelp()
 
 void CFrameWnd::OnContextHelp()
 {
-    if (m_bHelpMode || m_hWnd == nullptr)
+    if (m_pHelpMode != nullptr || m_hWnd == nullptr)
         return;
-    m_bHelpMode = true;
     m_nIDTracking = 0;
-    ::SetCapture(m_hWnd);
-    ::SetCursor(::LoadCursorW(nullptr, IDC_HELP));
+    m_pHelpMode = std::make_unique<CHelpMode>(m_hWnd);
     SetMessageText(AFX_IDS_HELPMODEMESSAGE);
 }
 
 void CFrameWnd::ExitHelpMode()
 {
-    if (!m_bHelpMode)
+    if (m_pHelpMode == nullptr)
         return;
-    m_bHelpMode = false;
-    if (::GetCapture() == m_hWnd)
-        ::ReleaseCapture();
+    m_pHelpMode.reset();  // the mouse goes back
     m_nIDTracking = 0;
     SetMessageText(AFX_IDS_IDLEMESSAGE);
-    // The pointer takes the shape of whatever lies under it again.
-    POINT pt;
-    ::GetCursorPos(&pt);
-    ::SetCursorPos(pt.x, pt.y);
+    CHelpMode::RestorePointer();
 }
 
 UINT CFrameWnd::GetIdleMessageId() const
 {
-    return m_bHelpMode ? AFX_IDS_HELPMODEMESSAGE : AFX_IDS_IDLEMESSAGE;
+    return m_pHelpMode != nullptr ? AFX_IDS_HELPMODEMESSAGE : AFX_IDS_IDLEMESSAGE;
 }
 
 BOOL CFrameWnd::PreTranslateHelpMode(MSG* pMsg)
 {
-    switch (pMsg->message)
+    switch (m_pHelpMode->Filter(*pMsg))
     {
-    case WM_MOUSEMOVE:
-    case WM_NCMOUSEMOVE:
-        ::SetCursor(::LoadCursorW(nullptr, IDC_HELP));
-        return TRUE;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONDBLCLK:
-    {
-        // The mouse is captured, so the click comes here wherever it was made.
-        const POINT pt = pMsg->pt;
-        ExitHelpMode();
-        HWND hHit = ::WindowFromPoint(pt);
-        if (hHit != nullptr && IsWithin(hHit, m_hWnd))
-        {
-            const DWORD dwContext = GetHelpContext(hHit, pt);
-            if (dwContext != 0)
-                ShowTopic(dwContext);
-        }
-        return TRUE;
-    }
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-    case WM_NCRBUTTONDOWN:
-        ExitHelpMode();
-        return TRUE;
-    case WM_LBUTTONUP:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONUP:
-        return TRUE;
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-        if (pMsg->wParam == VK_ESCAPE)
-            ExitHelpMode();
-        // Shift+F1 again, or F1, carry on as accelerators; other keys wait for the mode to end.
-        else if (pMsg->wParam == VK_F1)
-            return FALSE;
-        return TRUE;
-    case WM_CHAR:
-    case WM_KEYUP:
-    case WM_SYSKEYUP:
-    case WM_SYSCHAR:
-        return TRUE;
-    default:
+    case CHelpMode::Action::Pass:
         return FALSE;
+    case CHelpMode::Action::Swallow:
+        return TRUE;
+    case CHelpMode::Action::Leave:
+        ExitHelpMode();
+        return TRUE;
+    case CHelpMode::Action::Pick:
+        break;
     }
+    const POINT pt = pMsg->pt;
+    ExitHelpMode();
+    HWND hHit = ::WindowFromPoint(pt);
+    if (hHit != nullptr && IsWithin(hHit, m_hWnd))
+    {
+        const DWORD dwContext = GetHelpContext(hHit, pt);
+        if (dwContext != 0)
+            ShowTopic(dwContext);
+    }
+    return TRUE;
 }
 
 LRESULT CFrameWnd::OnHelpCaptureChanged(WPARAM, LPARAM lParam)
 {
     // Another window took the mouse (another program, a menu): help mode ends.
-    if (m_bHelpMode && reinterpret_cast<HWND>(lParam) != m_hWnd)
+    if (m_pHelpMode != nullptr && reinterpret_cast<HWND>(lParam) != m_hWnd)
     {
-        m_bHelpMode = false;
+        m_pHelpMode.reset();
         m_nIDTracking = 0;
         SetMessageText(AFX_IDS_IDLEMESSAGE);
     }
@@ -169,10 +136,9 @@ LRESULT CFrameWnd::OnHelpMessage(WPARAM, LPARAM lParam)
         return FALSE;
     // The system reports the F1 key as WM_HELP too, after its accelerator ran:
     // Shift+F1 has just entered help mode, which its report does not end.
-    if (m_bHelpMode && pInfo->iContextType != HELPINFO_MENUITEM)
+    if (m_pHelpMode != nullptr && pInfo->iContextType != HELPINFO_MENUITEM)
         return TRUE;
-    if (m_bHelpMode)
-        ExitHelpMode();
+    ExitHelpMode();
     DWORD dwContext = 0;
     if (pInfo->iContextType == HELPINFO_MENUITEM)
     {

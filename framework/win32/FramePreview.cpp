@@ -129,7 +129,7 @@ LRESULT CFrameWnd::OnEndPreviewMessage(WPARAM wParam, LPARAM)
 void CFrameWnd::ShowIdleMessage()
 {
     CPreviewView* pPreview = GetPreviewView();
-    if (pPreview != nullptr && !m_bHelpMode)
+    if (pPreview != nullptr && m_pHelpMode == nullptr)
         SetMessageText(pPreview->GetPageDescription());
     else
         SetMessageText(GetIdleMessageId());

@@ -12,6 +12,7 @@
 #include "framework/win32/ControlBar.h"
 #include "framework/win32/DC.h"
 #include "framework/win32/FrameworkMessages.h"
+#include "framework/win32/HelpMode.h"
 #include "framework/win32/MenuCmdUI.h"
 #include "framework/win32/MiniFrameWnd.h"
 #include "framework/win32/PreviewBar.h"
@@ -621,7 +622,7 @@ BOOL CFrameWnd::TranslateAccelerators(const MSG* pMsg)
 
 BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
-    if (m_bHelpMode && PreTranslateHelpMode(pMsg))
+    if (m_pHelpMode != nullptr && PreTranslateHelpMode(pMsg))
         return TRUE;
     // Escape ends print preview wherever the keyboard is in the frame.
     if (IsInPreviewMode() && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE)

@@ -10,6 +10,7 @@
 class CControlBar;
 class CDocTemplate;
 class CDocument;
+class CHelpMode;
 class CPreviewView;
 class CPrintInfo;
 class CView;
@@ -77,7 +78,7 @@ public:
     void OnHelpFinder();
     void OnHelp();
     void OnContextHelp();
-    BOOL IsInHelpMode() const { return m_bHelpMode; }
+    BOOL IsInHelpMode() const { return m_pHelpMode != nullptr; }
     // Leaves help mode: the mouse released, the message line back to the idle text.
     void ExitHelpMode();
     // The help context of what lies at ptScreen in window hWnd: the first
@@ -152,8 +153,8 @@ protected:
     UINT m_nIDTracking = 0;      // command whose prompt the message line shows, 0 for none
     UINT m_nIDHelpPopup = 0;     // first command of the highlighted submenu, 0 when none is
     bool m_bInRecalcLayout = false;
-    bool m_bHelpMode = false;    // waiting for the click that names the object of the help
     HICON m_hIcon = nullptr;
+    std::unique_ptr<CHelpMode> m_pHelpMode;  // while waiting for the click that names the object of the help
     std::unique_ptr<CPrintPreviewState> m_pPreviewState;  // while previewing
 
     DECLARE_MESSAGE_MAP()
