@@ -15,8 +15,9 @@
 #include "framework/win32/HelpMode.h"
 #include "framework/win32/MenuCmdUI.h"
 #include "framework/win32/MiniFrameWnd.h"
-#include "framework/win32/PreviewBar.h"
+#include "framework/win32/PreviewSession.h"
 #include "framework/win32/PreviewView.h"
+#include "framework/win32/PrintInfo.h"
 #include "framework/win32/View.h"
 #include "framework/win32/WinApp.h"
 
@@ -624,16 +625,7 @@ BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
     if (m_pHelpMode != nullptr && PreTranslateHelpMode(pMsg))
         return TRUE;
-    // Escape ends print preview wherever the keyboard is in the frame.
-    if (IsInPreviewMode() && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE)
-    {
-        PostMessage(WM_KV_ENDPREVIEW, FALSE);
-        return TRUE;
-    }
-    // The preview bar's underlined letters press its buttons, with Alt or without.
-    if (IsInPreviewMode() && (pMsg->message == WM_KEYDOWN || pMsg->message == WM_SYSKEYDOWN) &&
-        ::GetKeyState(VK_CONTROL) >= 0 && m_pPreviewState->pPreviewBar != nullptr &&
-        m_pPreviewState->pPreviewBar->PressMnemonic(static_cast<UINT>(pMsg->wParam)))
+    if (m_pPreview != nullptr && m_pPreview->PreTranslateMessage(pMsg))
         return TRUE;
     return TranslateAccelerators(pMsg);
 }
@@ -683,6 +675,60 @@ void CFrameWnd::OnDropFiles(HDROP hDropInfo)
         pApp->OpenDocumentFile(name.c_str());
     }
     ::DragFinish(hDropInfo);
+}
+
+BOOL CFrameWnd::BeginPrintPreview(CView* pPrintView, CPrintInfo* pInfo, const CRuntimeClass* pPreviewViewClass)
+{
+    std::unique_ptr<CPrintInfo> info(pInfo);
+    if (m_hWnd == nullptr || IsInPreviewMode() || pPrintView == nullptr || pPreviewViewClass == nullptr)
+        return FALSE;
+    auto* pPreview = static_cast<CPreviewView*>(pPreviewViewClass->CreateObjectOf(RUNTIME_CLASS(CPreviewView)));
+    if (pPreview == nullptr)
+        return FALSE;
+    ExitHelpMode();
+    // The frame is in preview from here on, while the preview's windows are made.
+    m_pPreview = std::make_unique<CPreviewSession>(*this, pPrintView);
+    if (!m_pPreview->Open(pPreview, std::move(info)))
+    {
+        EndPrintPreview(FALSE);
+        return FALSE;
+    }
+    m_nIDTracking = 0;
+    ShowIdleMessage();
+    return TRUE;
+}
+
+void CFrameWnd::EndPrintPreview(BOOL bPrintAfter)
+{
+    if (!IsInPreviewMode())
+        return;
+    const std::unique_ptr<CPreviewSession> session = std::move(m_pPreview);
+    CView* pPrintView = session->GetPrintView();
+    session->Close();
+    m_nIDTracking = 0;
+    ShowIdleMessage();
+    if (bPrintAfter && pPrintView != nullptr && pPrintView->m_hWnd != nullptr)
+        pPrintView->SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_PRINT, 0), 0);
+}
+
+CPreviewView* CFrameWnd::GetPreviewView() const
+{
+    return m_pPreview != nullptr ? m_pPreview->GetPreviewView() : nullptr;
+}
+
+LRESULT CFrameWnd::OnEndPreviewMessage(WPARAM wParam, LPARAM)
+{
+    EndPrintPreview(wParam != 0);
+    return 0;
+}
+
+void CFrameWnd::ShowIdleMessage()
+{
+    CPreviewView* pPreview = GetPreviewView();
+    if (pPreview != nullptr && m_pHelpMode == nullptr)
+        SetMessageText(pPreview->GetPageDescription());
+    else
+        SetMessageText(GetIdleMessageId());
 }
 
 LRESULT CFrameWnd::OnSysColorChange(WPARAM wParam, LPARAM lParam)

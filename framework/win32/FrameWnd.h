@@ -11,10 +11,10 @@ class CControlBar;
 class CDocTemplate;
 class CDocument;
 class CHelpMode;
+class CPreviewSession;
 class CPreviewView;
 class CPrintInfo;
 class CView;
-struct CPrintPreviewState;
 
 // A top-level frame: menu, accelerators, title, control bars around the
 // client, the active view, the message line, and the routing of commands
@@ -93,7 +93,7 @@ public:
     // back as they were. BeginPrintPreview takes over pInfo.
     BOOL BeginPrintPreview(CView* pPrintView, CPrintInfo* pInfo, const CRuntimeClass* pPreviewViewClass);
     void EndPrintPreview(BOOL bPrintAfter = FALSE);
-    BOOL IsInPreviewMode() const { return m_pPreviewState != nullptr; }
+    BOOL IsInPreviewMode() const { return m_pPreview != nullptr; }
     CPreviewView* GetPreviewView() const;
     // Puts the message line's idle text up: the idle prompt, help mode's, or the preview's pages.
     void ShowIdleMessage();
@@ -155,7 +155,7 @@ protected:
     bool m_bInRecalcLayout = false;
     HICON m_hIcon = nullptr;
     std::unique_ptr<CHelpMode> m_pHelpMode;  // while waiting for the click that names the object of the help
-    std::unique_ptr<CPrintPreviewState> m_pPreviewState;  // while previewing
+    std::unique_ptr<CPreviewSession> m_pPreview;  // while previewing
 
     DECLARE_MESSAGE_MAP()
 };

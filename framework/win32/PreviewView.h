@@ -1,27 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <utility>
-#include <vector>
 
 #include "framework/win32/PreviewDC.h"
 #include "framework/win32/ScrollView.h"
-
-class CControlBar;
-class CPreviewBar;
-class CPreviewView;
-
-// What a frame puts away while it shows print preview, to give it back after.
-struct CPrintPreviewState
-{
-    HMENU hMenu = nullptr;                 // the frame's menu, taken off
-    HACCEL hAccelTable = nullptr;          // its keys, switched off
-    HWND hPaneSaved = nullptr;             // the hidden panes' window
-    CView* pViewActiveOld = nullptr;       // the view that was active, which draws the pages
-    std::vector<std::pair<CControlBar*, bool>> bars;  // every bar and whether it was shown
-    CPreviewView* pPreviewView = nullptr;
-    CPreviewBar* pPreviewBar = nullptr;
-};
 
 // The window that shows print preview in place of the frame's panes: one or
 // two pages side by side on a grey ground, each page white with a shadow and
