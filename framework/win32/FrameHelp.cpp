@@ -1,4 +1,4 @@
-// The frame's help: the help commands, help mode and WM_HELP.
+#include "framework/win32/FrameHelp.h"
 
 #include "framework/core/HelpBook.h"
 #include "framework/win32/FrameWnd.h"
@@ -44,112 +44,117 @@ void ShowTopic(DWORD dwContext)
 
 }  // namespace
 
-void CFrameWnd::OnHelpFinder()
+CFrameHelp::CFrameHelp(CFrameWnd& frame) : m_frame(frame)
+{
+}
+
+CFrameHelp::~CFrameHelp() = default;
+
+void CFrameHelp::ShowContents()
 {
     if (CWinApp* pApp = AfxGetApp())
         pApp->ShowHelpContents();
 }
 
-void CFrameWnd::OnHelp()
+void CFrameHelp::ShowCurrentContext()
 {
-    ExitHelpMode();
+    EndMode();
     // A highlighted menu item or tool-bar button first, then the window with the keyboard.
-    if (m_nIDTracking != 0 && m_nIDTracking != AFX_IDS_HELPMODEMESSAGE)
+    const UINT nIDTracking = m_frame.GetMessageLine().GetTrackedCommand();
+    if (nIDTracking != 0 && nIDTracking != AFX_IDS_HELPMODEMESSAGE)
     {
-        ShowTopic(HID_BASE_COMMAND + m_nIDTracking);
+        ShowTopic(HID_BASE_COMMAND + nIDTracking);
         return;
     }
     HWND hFocus = ::GetFocus();
-    if (hFocus == nullptr || !IsWithin(hFocus, m_hWnd))
-        hFocus = m_pViewActive != nullptr ? m_pViewActive->m_hWnd : m_hWnd;
+    if (hFocus == nullptr || !IsWithin(hFocus, m_frame.m_hWnd))
+    {
+        const CView* pView = m_frame.GetActiveView();
+        hFocus = pView != nullptr ? pView->m_hWnd : m_frame.m_hWnd;
+    }
     POINT pt = {0, 0};
     ::GetCursorPos(&pt);
-    ShowTopic(GetHelpContext(hFocus, pt));
+    ShowTopic(GetContext(hFocus, pt));
 }
 
-void CFrameWnd::OnContextHelp()
+void CFrameHelp::BeginMode()
 {
-    if (m_pHelpMode != nullptr || m_hWnd == nullptr)
+    if (m_pMode != nullptr || m_frame.m_hWnd == nullptr)
         return;
-    m_nIDTracking = 0;
-    m_pHelpMode = std::make_unique<CHelpMode>(m_hWnd);
-    SetMessageText(AFX_IDS_HELPMODEMESSAGE);
+    m_frame.GetMessageLine().Untrack();
+    m_pMode = std::make_unique<CHelpMode>(m_frame.m_hWnd);
+    m_frame.SetMessageText(AFX_IDS_HELPMODEMESSAGE);
 }
 
-void CFrameWnd::ExitHelpMode()
+void CFrameHelp::EndMode()
 {
-    if (m_pHelpMode == nullptr)
+    if (m_pMode == nullptr)
         return;
-    m_pHelpMode.reset();  // the mouse goes back
-    m_nIDTracking = 0;
-    SetMessageText(AFX_IDS_IDLEMESSAGE);
+    m_pMode.reset();  // the mouse goes back
+    m_frame.GetMessageLine().Untrack();
+    m_frame.SetMessageText(AFX_IDS_IDLEMESSAGE);
     CHelpMode::RestorePointer();
 }
 
-UINT CFrameWnd::GetIdleMessageId() const
+BOOL CFrameHelp::PreTranslateMessage(const MSG* pMsg)
 {
-    return m_pHelpMode != nullptr ? AFX_IDS_HELPMODEMESSAGE : AFX_IDS_IDLEMESSAGE;
-}
-
-BOOL CFrameWnd::PreTranslateHelpMode(MSG* pMsg)
-{
-    switch (m_pHelpMode->Filter(*pMsg))
+    if (m_pMode == nullptr)
+        return FALSE;
+    switch (m_pMode->Filter(*pMsg))
     {
     case CHelpMode::Action::Pass:
         return FALSE;
     case CHelpMode::Action::Swallow:
         return TRUE;
     case CHelpMode::Action::Leave:
-        ExitHelpMode();
+        EndMode();
         return TRUE;
     case CHelpMode::Action::Pick:
         break;
     }
     const POINT pt = pMsg->pt;
-    ExitHelpMode();
+    EndMode();
     HWND hHit = ::WindowFromPoint(pt);
-    if (hHit != nullptr && IsWithin(hHit, m_hWnd))
+    if (hHit != nullptr && IsWithin(hHit, m_frame.m_hWnd))
     {
-        const DWORD dwContext = GetHelpContext(hHit, pt);
+        const DWORD dwContext = GetContext(hHit, pt);
         if (dwContext != 0)
             ShowTopic(dwContext);
     }
     return TRUE;
 }
 
-LRESULT CFrameWnd::OnHelpCaptureChanged(WPARAM, LPARAM lParam)
+void CFrameHelp::OnCaptureChanged(HWND hWndNew)
 {
-    // Another window took the mouse (another program, a menu): help mode ends.
-    if (m_pHelpMode != nullptr && reinterpret_cast<HWND>(lParam) != m_hWnd)
+    if (m_pMode != nullptr && hWndNew != m_frame.m_hWnd)
     {
-        m_pHelpMode.reset();
-        m_nIDTracking = 0;
-        SetMessageText(AFX_IDS_IDLEMESSAGE);
+        m_pMode.reset();
+        m_frame.GetMessageLine().Untrack();
+        m_frame.SetMessageText(AFX_IDS_IDLEMESSAGE);
     }
-    return Default();
 }
 
-LRESULT CFrameWnd::OnHelpMessage(WPARAM, LPARAM lParam)
+LRESULT CFrameHelp::OnHelpInfo(const HELPINFO* pInfo)
 {
-    const auto* pInfo = reinterpret_cast<const HELPINFO*>(lParam);
     if (pInfo == nullptr || pInfo->cbSize < sizeof(HELPINFO))
         return FALSE;
     // The system reports the F1 key as WM_HELP too, after its accelerator ran:
     // Shift+F1 has just entered help mode, which its report does not end.
-    if (m_pHelpMode != nullptr && pInfo->iContextType != HELPINFO_MENUITEM)
+    if (m_pMode != nullptr && pInfo->iContextType != HELPINFO_MENUITEM)
         return TRUE;
-    ExitHelpMode();
+    EndMode();
     DWORD dwContext = 0;
     if (pInfo->iContextType == HELPINFO_MENUITEM)
     {
         // F1 while a menu is open: the highlighted item, as the menu names it or as it was last selected.
+        const CMessageLine& line = m_frame.GetMessageLine();
         UINT nID = static_cast<UINT>(pInfo->iCtrlId);
-        if (m_nIDHelpPopup != 0)
-            nID = m_nIDHelpPopup;  // a submenu is highlighted
+        if (line.GetSubmenuCommand() != 0)
+            nID = line.GetSubmenuCommand();  // a submenu is highlighted
         else if (nID == 0)
-            nID = m_nIDTracking;
-        if (pInfo->hItemHandle != nullptr && pInfo->hItemHandle == ::GetSystemMenu(m_hWnd, FALSE))
-            dwContext = HID_BASE_RESOURCE + m_nIDResource;  // the system menu: the window itself
+            nID = line.GetTrackedCommand();
+        if (pInfo->hItemHandle != nullptr && pInfo->hItemHandle == ::GetSystemMenu(m_frame.m_hWnd, FALSE))
+            dwContext = m_frame.GetHelpContextAt(pInfo->MousePos);  // the system menu: the window itself
         else if (nID != 0 && nID <= 0xFFFF)
             dwContext = HID_BASE_COMMAND + nID;
         ::EndMenu();
@@ -163,32 +168,26 @@ LRESULT CFrameWnd::OnHelpMessage(WPARAM, LPARAM lParam)
             return TRUE;
         auto hWnd = static_cast<HWND>(pInfo->hItemHandle);
         if (hWnd == nullptr)
-            hWnd = m_hWnd;
-        if (!IsWithin(hWnd, m_hWnd))
+            hWnd = m_frame.m_hWnd;
+        if (!IsWithin(hWnd, m_frame.m_hWnd))
             return TRUE;
-        dwContext = GetHelpContext(hWnd, pInfo->MousePos);
+        dwContext = GetContext(hWnd, pInfo->MousePos);
     }
     ShowTopic(dwContext);
     return TRUE;
 }
 
-DWORD CFrameWnd::GetHelpContext(HWND hWnd, POINT ptScreen) const
+DWORD CFrameHelp::GetContext(HWND hWnd, POINT ptScreen) const
 {
-    // Each window from hWnd up answers for itself or leaves it to the one above;
-    // a control the framework does not know leaves it to its parent.
+    // A control the framework does not know leaves the answer to its parent.
     DWORD dwContext = 0;
     for (HWND h = hWnd; h != nullptr; h = Above(h))
     {
         const CWnd* pWnd = CWnd::FromHandle(h);
         if (dwContext == 0 && pWnd != nullptr)
             dwContext = pWnd->GetHelpContextAt(ptScreen);
-        if (h == m_hWnd)
+        if (h == m_frame.m_hWnd)
             return dwContext;
     }
     return 0;
-}
-
-DWORD CFrameWnd::GetHelpContextAt(POINT) const
-{
-    return HID_BASE_RESOURCE + m_nIDResource;
 }

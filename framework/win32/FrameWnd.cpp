@@ -9,12 +9,11 @@
 #include "framework/core/CmdUI.h"
 #include "framework/core/DocTemplate.h"
 #include "framework/core/Document.h"
+#include "framework/core/HelpBook.h"
 #include "framework/win32/ControlBar.h"
 #include "framework/win32/DC.h"
 #include "framework/win32/FrameworkMessages.h"
-#include "framework/win32/HelpMode.h"
 #include "framework/win32/MenuCmdUI.h"
-#include "framework/win32/MiniFrameWnd.h"
 #include "framework/win32/PreviewSession.h"
 #include "framework/win32/PreviewView.h"
 #include "framework/win32/PrintInfo.h"
@@ -48,37 +47,6 @@ ON_MESSAGE(WM_CAPTURECHANGED, OnHelpCaptureChanged)
 ON_UPDATE_COMMAND_UI_RANGE(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, OnUpdateControlBarMenu)
 ON_COMMAND_RANGE(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, OnViewBar)
 END_MESSAGE_MAP()
-
-namespace {
-
-// System-menu commands have prompts in the strings from AFX_IDS_SCFIRST on, one per 16 command numbers.
-UINT PromptIdForSysCommand(UINT nItemID)
-{
-    if (nItemID >= 0xF000 && nItemID < 0xF1F0)
-        return AFX_IDS_SCFIRST + ((nItemID & 0xFFF0) - 0xF000) / 16;
-    return 0;
-}
-
-// The first command of a menu, looking into its submenus; 0 for none.
-UINT FirstCommandOf(HMENU hMenu)
-{
-    const int n = hMenu != nullptr ? ::GetMenuItemCount(hMenu) : 0;
-    for (int i = 0; i < n; ++i)
-    {
-        if (HMENU hSub = ::GetSubMenu(hMenu, i))
-        {
-            if (const UINT nID = FirstCommandOf(hSub))
-                return nID;
-            continue;
-        }
-        const UINT nID = ::GetMenuItemID(hMenu, i);
-        if (nID != 0 && nID != static_cast<UINT>(-1))
-            return nID;
-    }
-    return 0;
-}
-
-}  // namespace
 
 CFrameWnd::CFrameWnd() = default;
 CFrameWnd::~CFrameWnd() = default;
@@ -290,213 +258,37 @@ void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
         SetWindowText(title);
 }
 
-void CFrameWnd::EnableDocking(DWORD dwDockStyle)
-{
-    m_dwDockSites |= dwDockStyle & CBRS_ALIGN_ANY;
-}
-
-void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT)
-{
-    DWORD side = 0;
-    switch (nDockBarID)
-    {
-    case AFX_IDW_DOCKBAR_TOP:
-        side = CBRS_ALIGN_TOP;
-        break;
-    case AFX_IDW_DOCKBAR_BOTTOM:
-        side = CBRS_ALIGN_BOTTOM;
-        break;
-    case AFX_IDW_DOCKBAR_LEFT:
-        side = CBRS_ALIGN_LEFT;
-        break;
-    case AFX_IDW_DOCKBAR_RIGHT:
-        side = CBRS_ALIGN_RIGHT;
-        break;
-    default:
-    {
-        // The bar's own edge if the frame and the bar allow it, else the first edge both allow.
-        const DWORD allowed = pBar->GetDockingStyle() & m_dwDockSites;
-        const DWORD own = pBar->GetBarStyle() & CBRS_ALIGN_ANY;
-        const DWORD order[] = {CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM, CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT};
-        for (DWORD s : order)
-            if (side == 0 && (own & s) && (allowed & s))
-                side = s;
-        for (DWORD s : order)
-            if (side == 0 && (allowed & s))
-                side = s;
-        if (side == 0)
-            side = CBRS_ALIGN_TOP;
-        break;
-    }
-    }
-    if (pBar->IsFloating())
-        pBar->EndFloating(this);
-    pBar->SetBarStyle((pBar->GetBarStyle() & ~(CBRS_ALIGN_ANY | CBRS_FLOATING)) | side);
-    pBar->m_pDockSite = this;
-    AddControlBar(pBar);
-    RecalcLayout();
-}
-
-void CFrameWnd::FloatControlBar(CControlBar* pBar, CPoint ptScreen)
-{
-    pBar->m_pDockSite = this;
-    AddControlBar(pBar);
-    pBar->FloatAt(ptScreen);
-    RecalcLayout();
-}
-
-void CFrameWnd::AddControlBar(CControlBar* pBar)
-{
-    if (std::find(m_bars.begin(), m_bars.end(), pBar) == m_bars.end())
-        m_bars.push_back(pBar);
-    pBar->m_pDockSite = this;
-}
-
-void CFrameWnd::RemoveControlBar(CControlBar* pBar)
-{
-    m_bars.erase(std::remove(m_bars.begin(), m_bars.end(), pBar), m_bars.end());
-}
-
-CControlBar* CFrameWnd::GetControlBar(UINT nID) const
-{
-    for (CControlBar* pBar : m_bars)
-        if (pBar->m_hWnd != nullptr && static_cast<UINT>(pBar->GetDlgCtrlID()) == nID)
-            return pBar;
-    return nullptr;
-}
-
-void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay)
-{
-    if (pBar == nullptr || pBar->m_hWnd == nullptr)
-        return;
-    pBar->ShowWindow(bShow ? SW_SHOWNA : SW_HIDE);
-    // A floating bar's window shows and hides with it.
-    if (CMiniFrameWnd* pMini = pBar->GetFloatingFrame())
-        pMini->ShowWindow(bShow ? SW_SHOWNA : SW_HIDE);
-    if (bDelay)
-        PostMessage(WM_KV_RECALCPARENT);
-    else
-        RecalcLayout();
-}
-
-LRESULT CFrameWnd::OnRecalcParent(WPARAM, LPARAM)
-{
-    RecalcLayout();
-    return 0;
-}
-
-void CFrameWnd::RecalcLayout(BOOL)
-{
-    if (m_hWnd == nullptr || m_bInRecalcLayout)
-        return;
-    m_bInRecalcLayout = true;
-    CRect rc;
-    GetClientRect(&rc);
-    HDWP hdwp = ::BeginDeferWindowPos(static_cast<int>(m_bars.size()) + 1);
-    // The outer band (status bars) takes the outermost strips, then the docked bars their edges in order.
-    for (CControlBar* pBar : m_bars)
-        if (pBar->GetLayoutBand() == CControlBar::Band::Outer && !pBar->IsFloating())
-            pBar->LayoutIn(rc, hdwp);
-    for (DWORD side : {CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM, CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT})
-        for (CControlBar* pBar : m_bars)
-            if (pBar->GetLayoutBand() == CControlBar::Band::Docked && !pBar->IsFloating() &&
-                (pBar->GetBarStyle() & CBRS_ALIGN_ANY) == side)
-                pBar->LayoutIn(rc, hdwp);
-    if (rc.right < rc.left)
-        rc.right = rc.left;
-    if (rc.bottom < rc.top)
-        rc.bottom = rc.top;
-    m_rcPane = rc;
-    if (HWND hPane = ::GetDlgItem(m_hWnd, AFX_IDW_PANE_FIRST))
-    {
-        if (hdwp != nullptr)
-            hdwp = ::DeferWindowPos(hdwp, hPane, nullptr, rc.left, rc.top, rc.Width(), rc.Height(),
-                                    SWP_NOZORDER | SWP_NOACTIVATE);
-        else
-            ::SetWindowPos(hPane, nullptr, rc.left, rc.top, rc.Width(), rc.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    if (hdwp != nullptr)
-        ::EndDeferWindowPos(hdwp);
-    m_bInRecalcLayout = false;
-}
-
-CString CFrameWnd::GetPromptText(UINT nID)
-{
-    CString s;
-    if (nID != 0 && s.LoadString(nID))
-    {
-        const int nl = s.Find(TCHAR('\n'));
-        if (nl >= 0)
-            s = s.Left(nl);
-    }
-    return s;
-}
-
-bool CFrameWnd::GetTipText(UINT nID, CString& rTip)
-{
-    rTip.Empty();
-    CString s;
-    if (nID == 0 || !s.LoadString(nID))
-        return false;
-    const int nl = s.Find(TCHAR('\n'));
-    if (nl < 0)
-        return false;
-    rTip = s.Mid(nl + 1, 80);
-    return !rTip.IsEmpty();
-}
-
-void CFrameWnd::SetMessageText(LPCTSTR pszText)
-{
-    if (CControlBar* pBar = GetControlBar(AFX_IDW_STATUS_BAR))
-        pBar->ShowMessageText(pszText);
-}
-
-void CFrameWnd::SetMessageText(UINT nID)
-{
-    SetMessageText(GetPromptText(nID));
-}
-
 LRESULT CFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam)
 {
-    const UINT nID = static_cast<UINT>(wParam);
-    if (nID == AFX_IDS_IDLEMESSAGE)
-        ShowIdleMessage();
-    else if (nID != 0)
-        SetMessageText(nID);
-    else
-        SetMessageText(reinterpret_cast<LPCTSTR>(lParam));
-    m_nIDTracking = nID == AFX_IDS_IDLEMESSAGE ? 0 : nID;
+    m_messageLine.Track(static_cast<UINT>(wParam), reinterpret_cast<LPCTSTR>(lParam));
     return 0;
 }
 
 LRESULT CFrameWnd::OnPopMessageString(WPARAM, LPARAM)
 {
-    m_nIDTracking = 0;
-    ShowIdleMessage();
+    m_messageLine.Pop();
     return 0;
 }
 
 void CFrameWnd::OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hMenu)
 {
-    if (nFlags == 0xFFFF && hMenu == nullptr)
-    {
-        // The menu closed.
-        m_nIDTracking = 0;
-        m_nIDHelpPopup = 0;
-        ShowIdleMessage();
-        return;
-    }
-    // A highlighted submenu has no command of its own: its help is that of its first command.
-    m_nIDHelpPopup = (nFlags & MF_POPUP) && hMenu != nullptr ? FirstCommandOf(::GetSubMenu(hMenu, static_cast<int>(nItemID)))
-                                                              : 0;
-    UINT nPrompt = 0;
-    if (!(nFlags & (MF_POPUP | MF_SEPARATOR)))
-        nPrompt = (nFlags & MF_SYSMENU) ? PromptIdForSysCommand(nItemID) : nItemID;
-    // While previewing, the system menu's Close closes the preview.
-    if ((nFlags & MF_SYSMENU) && nPrompt == AFX_IDS_SCCLOSE && IsInPreviewMode())
-        nPrompt = AFX_IDS_PREVIEW_CLOSE;
-    m_nIDTracking = nPrompt;
-    SetMessageText(nPrompt);
+    m_messageLine.OnMenuSelect(nItemID, nFlags, hMenu);
+}
+
+LRESULT CFrameWnd::OnHelpMessage(WPARAM, LPARAM lParam)
+{
+    return m_help.OnHelpInfo(reinterpret_cast<const HELPINFO*>(lParam));
+}
+
+LRESULT CFrameWnd::OnHelpCaptureChanged(WPARAM, LPARAM lParam)
+{
+    m_help.OnCaptureChanged(reinterpret_cast<HWND>(lParam));
+    return Default();
+}
+
+DWORD CFrameWnd::GetHelpContextAt(POINT) const
+{
+    return HID_BASE_RESOURCE + m_nIDResource;
 }
 
 void CFrameWnd::OnInitMenuPopup(HMENU hMenu, UINT, BOOL bSysMenu)
@@ -533,24 +325,6 @@ LRESULT CFrameWnd::OnIdleUpdateCmdUIMessage(WPARAM, LPARAM)
 {
     OnIdleUpdateCmdUI();
     return 0;
-}
-
-void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
-{
-    CControlBar* pBar = GetControlBar(pCmdUI->m_nID);
-    if (pBar == nullptr)
-    {
-        pCmdUI->ContinueRouting();
-        return;
-    }
-    pCmdUI->SetCheck(pBar->IsVisible() ? 1 : 0);
-}
-
-void CFrameWnd::OnViewBar(UINT nID)
-{
-    CControlBar* pBar = GetControlBar(nID);
-    if (pBar != nullptr)
-        ShowControlBar(pBar, !pBar->IsVisible(), FALSE);
 }
 
 BOOL CFrameWnd::OnCmdMsg(UINT nID, UINT nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
@@ -623,7 +397,7 @@ BOOL CFrameWnd::TranslateAccelerators(const MSG* pMsg)
 
 BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
-    if (m_pHelpMode != nullptr && PreTranslateHelpMode(pMsg))
+    if (m_help.PreTranslateMessage(pMsg))
         return TRUE;
     if (m_pPreview != nullptr && m_pPreview->PreTranslateMessage(pMsg))
         return TRUE;
@@ -693,7 +467,7 @@ BOOL CFrameWnd::BeginPrintPreview(CView* pPrintView, CPrintInfo* pInfo, const CR
         EndPrintPreview(FALSE);
         return FALSE;
     }
-    m_nIDTracking = 0;
+    m_messageLine.Untrack();
     ShowIdleMessage();
     return TRUE;
 }
@@ -705,7 +479,7 @@ void CFrameWnd::EndPrintPreview(BOOL bPrintAfter)
     const std::unique_ptr<CPreviewSession> session = std::move(m_pPreview);
     CView* pPrintView = session->GetPrintView();
     session->Close();
-    m_nIDTracking = 0;
+    m_messageLine.Untrack();
     ShowIdleMessage();
     if (bPrintAfter && pPrintView != nullptr && pPrintView->m_hWnd != nullptr)
         pPrintView->SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_PRINT, 0), 0);
@@ -720,15 +494,6 @@ LRESULT CFrameWnd::OnEndPreviewMessage(WPARAM wParam, LPARAM)
 {
     EndPrintPreview(wParam != 0);
     return 0;
-}
-
-void CFrameWnd::ShowIdleMessage()
-{
-    CPreviewView* pPreview = GetPreviewView();
-    if (pPreview != nullptr && m_pHelpMode == nullptr)
-        SetMessageText(pPreview->GetPageDescription());
-    else
-        SetMessageText(GetIdleMessageId());
 }
 
 LRESULT CFrameWnd::OnSysColorChange(WPARAM wParam, LPARAM lParam)

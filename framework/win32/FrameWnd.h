@@ -5,20 +5,23 @@
 
 #include "framework/core/String.h"
 #include "framework/core/FrameworkIds.h"
+#include "framework/win32/FrameHelp.h"
+#include "framework/win32/MessageLine.h"
 #include "framework/win32/Wnd.h"
 
 class CControlBar;
 class CDocTemplate;
 class CDocument;
-class CHelpMode;
 class CPreviewSession;
 class CPreviewView;
 class CPrintInfo;
 class CView;
 
-// A top-level frame: menu, accelerators, title, control bars around the
-// client, the active view, the message line, and the routing of commands
-// (active view, its document, the frame, the application).
+// A top-level frame: menu, accelerators, title, control bars laid out around
+// the client, the active view, and the routing of commands (active view, its
+// document, the frame, the application). The message line, the help and a
+// print-preview session are objects of their own that the frame owns; the
+// layout is in FrameLayout.cpp.
 class CFrameWnd : public CWnd
 {
     DECLARE_DYNCREATE(CFrameWnd)
@@ -65,27 +68,23 @@ public:
     CRect GetPaneRect() const { return m_rcPane; }
 
     // The message line (pane 0 of the status bar).
-    void SetMessageText(LPCTSTR pszText);
-    void SetMessageText(UINT nID);
-    // The prompt of command nID, up to its first "\n" (empty when it has none).
-    static CString GetPromptText(UINT nID);
-    // The tool-tip part of command nID's prompt; false when it has none.
-    static bool GetTipText(UINT nID, CString& rTip);
+    CMessageLine& GetMessageLine() { return m_messageLine; }
+    void SetMessageText(LPCTSTR pszText) { m_messageLine.SetText(pszText); }
+    void SetMessageText(UINT nID) { m_messageLine.SetText(nID); }
+    // Puts the message line's idle text up: the idle prompt, help mode's, or the preview's pages.
+    void ShowIdleMessage() { m_messageLine.ShowIdle(); }
+    static CString GetPromptText(UINT nID) { return CMessageLine::GetPromptText(nID); }
+    static bool GetTipText(UINT nID, CString& rTip) { return CMessageLine::GetTipText(nID, rTip); }
 
     // Help commands: the contents; help on the current context (the
     // highlighted menu command, else the window with the keyboard); help mode,
     // in which the next click names the object of the help.
-    void OnHelpFinder();
-    void OnHelp();
-    void OnContextHelp();
-    BOOL IsInHelpMode() const { return m_pHelpMode != nullptr; }
-    // Leaves help mode: the mouse released, the message line back to the idle text.
-    void ExitHelpMode();
-    // The help context of what lies at ptScreen in window hWnd: the first
-    // answer of the windows from hWnd up to the frame (a tool-bar button, a
-    // bar, the frame itself); 0 for a window outside the frame.
-    virtual DWORD GetHelpContext(HWND hWnd, POINT ptScreen) const;
-    // The frame answers with its resource.
+    void OnHelpFinder() { m_help.ShowContents(); }
+    void OnHelp() { m_help.ShowCurrentContext(); }
+    void OnContextHelp() { m_help.BeginMode(); }
+    BOOL IsInHelpMode() const { return m_help.IsInMode(); }
+    void ExitHelpMode() { m_help.EndMode(); }
+    // Context help on the frame names the frame's resource.
     DWORD GetHelpContextAt(POINT ptScreen) const override;
 
     // Print preview: the panes, bars, menu and keys are put away and the
@@ -95,8 +94,6 @@ public:
     void EndPrintPreview(BOOL bPrintAfter = FALSE);
     BOOL IsInPreviewMode() const { return m_pPreview != nullptr; }
     CPreviewView* GetPreviewView() const;
-    // Puts the message line's idle text up: the idle prompt, help mode's, or the preview's pages.
-    void ShowIdleMessage();
 
     // Updates the bars' items when the message loop falls idle.
     void OnIdleUpdateCmdUI();
@@ -137,24 +134,19 @@ protected:
     void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
     void OnViewBar(UINT nID);
     void PostNcDestroy() override;
-    // Help mode's handling of a queued message; TRUE when it took the message.
-    BOOL PreTranslateHelpMode(MSG* pMsg);
     // WM_HELP: F1 in an open menu (the item) or on a window.
     LRESULT OnHelpMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnHelpCaptureChanged(WPARAM wParam, LPARAM lParam);
-    // The message line's text when nothing is tracked: the idle text, or help mode's.
-    UINT GetIdleMessageId() const;
 
     CString m_strTitle;
     CView* m_pViewActive = nullptr;
     std::vector<CControlBar*> m_bars;
     DWORD m_dwDockSites = 0;
     CRect m_rcPane;
-    UINT m_nIDTracking = 0;      // command whose prompt the message line shows, 0 for none
-    UINT m_nIDHelpPopup = 0;     // first command of the highlighted submenu, 0 when none is
     bool m_bInRecalcLayout = false;
     HICON m_hIcon = nullptr;
-    std::unique_ptr<CHelpMode> m_pHelpMode;  // while waiting for the click that names the object of the help
+    CMessageLine m_messageLine{*this};
+    CFrameHelp m_help{*this};
     std::unique_ptr<CPreviewSession> m_pPreview;  // while previewing
 
     DECLARE_MESSAGE_MAP()

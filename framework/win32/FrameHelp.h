@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/win32/Win32Api.h"
+
+class CFrameWnd;
+class CHelpMode;
+
+// A frame's help: the contents, help on the current context (F1: the
+// highlighted menu command or tool-bar button, else the window with the
+// keyboard; WM_HELP, as the system reports F1 in a menu or a window), and
+// help mode (Shift+F1), which lasts until the click that names the object of
+// the help. What lies at a point is named by the windows from the one there
+// up to the frame, each answering for itself (CWnd::GetHelpContextAt) or
+// leaving the answer to the one above.
+class CFrameHelp
+{
+public:
+    explicit CFrameHelp(CFrameWnd& frame);
+    ~CFrameHelp();
+    CFrameHelp(const CFrameHelp&) = delete;
+    CFrameHelp& operator=(const CFrameHelp&) = delete;
+
+    void ShowContents();
+    void ShowCurrentContext();
+    void BeginMode();
+    // Leaves help mode: the mouse released, the message line back to the idle text.
+    void EndMode();
+    BOOL IsInMode() const { return m_pMode != nullptr; }
+    // Help mode's handling of a queued message; TRUE when it took the message.
+    BOOL PreTranslateMessage(const MSG* pMsg);
+    // Another window took the mouse (another program, a menu): help mode ends.
+    void OnCaptureChanged(HWND hWndNew);
+    // WM_HELP; TRUE when the report was taken.
+    LRESULT OnHelpInfo(const HELPINFO* pInfo);
+
+    // The help context of what lies at ptScreen in window hWnd, as the windows
+    // from hWnd up to the frame answer; 0 for a window outside the frame.
+    DWORD GetContext(HWND hWnd, POINT ptScreen) const;
+
+private:
+    CFrameWnd& m_frame;
+    std::unique_ptr<CHelpMode> m_pMode;  // while waiting for the click
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "framework/core/String.h"
+#include "framework/win32/Win32Api.h"
+
+class CFrameWnd;
+
+// A frame's message line, shown by the bar that carries it (the status bar's
+// first pane). It shows the prompt of what is being tracked (the highlighted
+// menu item, the tool-bar button under the mouse), else the idle text: the
+// preview's pages, help mode's request or the idle prompt. Help on the
+// current context asks it what it tracks.
+class CMessageLine
+{
+public:
+    explicit CMessageLine(CFrameWnd& frame) : m_frame(frame) {}
+    CMessageLine(const CMessageLine&) = delete;
+    CMessageLine& operator=(const CMessageLine&) = delete;
+
+    // The prompt of command nID, up to its first "\n" (empty when it has none).
+    static CString GetPromptText(UINT nID);
+    // The tool-tip part of command nID's prompt; false when it has none.
+    static bool GetTipText(UINT nID, CString& rTip);
+
+    void SetText(LPCTSTR pszText);
+    // The prompt of command nID; empty for 0.
+    void SetText(UINT nID);
+    void ShowIdle();
+
+    // Shows the prompt of nID, or pszText for 0, until Pop; AFX_IDS_IDLEMESSAGE shows the idle text.
+    void Track(UINT nID, LPCTSTR pszText);
+    // Nothing is tracked any more: the idle text.
+    void Pop();
+    // The prompt of the highlighted menu item; the idle text when the menu closes.
+    void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hMenu);
+    // Forgets what is tracked, leaving the text as it is.
+    void Untrack() { m_nIDTracking = 0; }
+
+    // The command whose prompt shows, 0 for none.
+    UINT GetTrackedCommand() const { return m_nIDTracking; }
+    // The first command of the highlighted submenu, 0 when no submenu is highlighted.
+    UINT GetSubmenuCommand() const { return m_nIDHelpPopup; }
+
+private:
+    CFrameWnd& m_frame;
+    UINT m_nIDTracking = 0;
+    UINT m_nIDHelpPopup = 0;
+};
