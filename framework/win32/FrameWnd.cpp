@@ -41,6 +41,8 @@ ON_MESSAGE(WM_DDE_INITIATE, OnDDEInitiate)
 ON_MESSAGE(WM_DDE_EXECUTE, OnDDEExecute)
 ON_MESSAGE(WM_DDE_TERMINATE, OnDDETerminate)
 ON_WM_DROPFILES()
+ON_MESSAGE(WM_QUERYENDSESSION, OnQueryEndSession)
+ON_MESSAGE(WM_ENDSESSION, OnEndSession)
 ON_MESSAGE(WM_SYSCOLORCHANGE, OnSysColorChange)
 ON_MESSAGE(WM_HELP, OnHelpMessage)
 ON_MESSAGE(WM_CAPTURECHANGED, OnHelpCaptureChanged)
@@ -493,6 +495,23 @@ CPreviewView* CFrameWnd::GetPreviewView() const
 LRESULT CFrameWnd::OnEndPreviewMessage(WPARAM wParam, LPARAM)
 {
     EndPrintPreview(wParam != 0);
+    return 0;
+}
+
+LRESULT CFrameWnd::OnQueryEndSession(WPARAM, LPARAM)
+{
+    // The session may end when the world may go, as when the window is closed.
+    CDocument* pDoc = GetActiveDocument();
+    return pDoc == nullptr || pDoc->SaveModified();
+}
+
+LRESULT CFrameWnd::OnEndSession(WPARAM wParam, LPARAM)
+{
+    // The system ends the process without destroying the windows: the main
+    // window ends the run here as the end of the message loop would.
+    CWinApp* pApp = AfxGetApp();
+    if (wParam != 0 && pApp != nullptr && pApp->m_pMainWnd == this)
+        pApp->ExitInstance();
     return 0;
 }
 

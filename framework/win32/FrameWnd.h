@@ -130,6 +130,10 @@ protected:
     LRESULT OnDDEExecute(WPARAM wParam, LPARAM lParam);
     LRESULT OnDDETerminate(WPARAM wParam, LPARAM lParam);
     void OnDropFiles(HDROP hDropInfo);
+    // The end of the Windows session: asked, the world may have to be saved;
+    // told that the session ends, the main window writes what a normal exit writes.
+    LRESULT OnQueryEndSession(WPARAM wParam, LPARAM lParam);
+    LRESULT OnEndSession(WPARAM wParam, LPARAM lParam);
     LRESULT OnSysColorChange(WPARAM wParam, LPARAM lParam);
     void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
     void OnViewBar(UINT nID);
