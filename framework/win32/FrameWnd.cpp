@@ -67,16 +67,10 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
                                       reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), m_hIcon);
     m_hMenuDefault = ::LoadMenuW(hRes, MAKEINTRESOURCEW(nIDResource));
     m_hAccelTable = ::LoadAcceleratorsW(hRes, MAKEINTRESOURCEW(nIDResource));
-    // The object may be gone after a failed creation, so nothing of it is touched then.
-    HMENU hMenu = m_hMenuDefault;
-    if (!CreateEx(0, cls, m_strTitle, dwDefaultStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                  pParentWnd != nullptr ? pParentWnd->m_hWnd : nullptr, hMenu, pContext))
-    {
-        if (hMenu != nullptr)
-            ::DestroyMenu(hMenu);
-        return FALSE;
-    }
-    return TRUE;
+    // A failed creation ends in PostNcDestroy, which destroys the menu and the
+    // object; nothing of them is touched afterwards.
+    return CreateEx(0, cls, m_strTitle, dwDefaultStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                    pParentWnd != nullptr ? pParentWnd->m_hWnd : nullptr, m_hMenuDefault, pContext);
 }
 
 BOOL CFrameWnd::PreCreateWindow(CREATESTRUCTW& cs)
