@@ -494,7 +494,7 @@ LRESULT CFrameWnd::OnEndPreviewMessage(WPARAM wParam, LPARAM)
 
 LRESULT CFrameWnd::OnQueryEndSession(WPARAM, LPARAM)
 {
-    // The session may end when the world may go, as when the window is closed.
+    // The session may end when the document may go, as when the window is closed.
     CDocument* pDoc = GetActiveDocument();
     return pDoc == nullptr || pDoc->SaveModified();
 }

@@ -130,8 +130,9 @@ protected:
     LRESULT OnDDEExecute(WPARAM wParam, LPARAM lParam);
     LRESULT OnDDETerminate(WPARAM wParam, LPARAM lParam);
     void OnDropFiles(HDROP hDropInfo);
-    // The end of the Windows session: asked, the world may have to be saved;
-    // told that the session ends, the main window writes what a normal exit writes.
+    // The end of the Windows session: asked, the active document's save prompt
+    // decides; told that the session ends, the main window ends the run as a
+    // normal exit does (the profile is written).
     LRESULT OnQueryEndSession(WPARAM wParam, LPARAM lParam);
     LRESULT OnEndSession(WPARAM wParam, LPARAM lParam);
     LRESULT OnSysColorChange(WPARAM wParam, LPARAM lParam);
