@@ -172,6 +172,30 @@ bool CFile::IsReadOnly(LPCTSTR pszFileName)
     return attr != INVALID_FILE_ATTRIBUTES && (attr & FILE_ATTRIBUTE_READONLY) != 0;
 }
 
+BOOL CFile::ReplaceContents(LPCTSTR pszReplacement, LPCTSTR pszTarget, CFileException* pError)
+{
+    const CString replacement = AfxFullPath(pszReplacement);
+    const CString target = AfxFullPath(pszTarget);
+    // About a second in all for a scanner or an indexer to let go of the file.
+    constexpr int kAttempts = 20;
+    constexpr DWORD kPauseMs = 50;
+    DWORD err = ERROR_SUCCESS;
+    for (int attempt = 0; attempt < kAttempts; ++attempt)
+    {
+        if (::ReplaceFileW(target.GetString(), replacement.GetString(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                           nullptr, nullptr))
+            return TRUE;
+        err = ::GetLastError();
+        const bool bHeld = err == ERROR_SHARING_VIOLATION || err == ERROR_LOCK_VIOLATION ||
+                           err == ERROR_UNABLE_TO_REMOVE_REPLACED;
+        if (!bHeld)
+            break;
+        ::Sleep(kPauseMs);
+    }
+    Fill(pError, static_cast<long>(err), target);
+    return FALSE;
+}
+
 BOOL CFile::MoveReplacing(LPCTSTR pszSource, LPCTSTR pszTarget, CFileException* pError)
 {
     if (::MoveFileExW(AfxFullPath(pszSource).GetString(), AfxFullPath(pszTarget).GetString(),
