@@ -1,13 +1,14 @@
 // CSplitterWnd's panes and their shared scroll bars: finding them, making
 // them when a line is split off, taking them away with their line, and
 // passing the active pane on.
+#include "framework/win32/SplitterWnd.h"
+
 #include <algorithm>
 
 #include "framework/win32/FrameWnd.h"
 #include "framework/win32/FrameworkIds.h"
 #include "framework/win32/FrameworkMessages.h"
 #include "framework/win32/ScrollView.h"
-#include "framework/win32/SplitterWnd.h"
 #include "framework/win32/View.h"
 
 namespace {
@@ -98,8 +99,7 @@ CWnd* CSplitterWnd::CreatePane(AxisPair<int> cell, CCreateContext* pContext)
         return nullptr;
     const SplitterRect pane = Layout().Pane(cell.y, cell.x);
     const CRect rc(pane.left, pane.top, pane.right, pane.bottom);
-    if (!pPane->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, rc, this,
-                       IdFromRowCol(cell.y, cell.x), pContext))
+    if (!pPane->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, rc, this, IdFromRowCol(cell.y, cell.x), pContext))
         return nullptr;  // the view deleted itself with its window
     // The splitter draws the panes' edges; a pane keeps none of its own.
     const LONG_PTR ex = ::GetWindowLongPtrW(pPane->m_hWnd, GWL_EXSTYLE);
