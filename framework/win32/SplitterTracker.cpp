@@ -7,7 +7,7 @@ namespace {
 constexpr size_t kPlacesKept = 16;     // cursor places remembered for passing over late reports
 constexpr DWORD kPlaceSettleMs = 250;  // how long reports of the cursor's earlier places are passed over
 
-AxisPair<int> Along(CPoint pt)
+AxisPair<int> ByAxis(CPoint pt)
 {
     return {pt.x, pt.y};
 }
@@ -39,7 +39,7 @@ CSplitterTracker::CSplitterTracker(HWND hSplitter, const CSplitterLayout& layout
       m_bKeyboard(bKeyboard),
       m_hHalftone(CreateHalftoneBrush())
 {
-    AxisPair<int> mouse = Along(pt);
+    AxisPair<int> mouse = ByAxis(pt);
     for (SplitAxis axis : kSplitAxes)
     {
         if (m_moves[axis])
@@ -124,7 +124,7 @@ void CSplitterTracker::OnMouseMove(CPoint pt)
 
 void CSplitterTracker::MoveTo(CPoint pt)
 {
-    m_mouse = Along(pt);
+    m_mouse = ByAxis(pt);
     AxisPair<int> next = m_pos;
     for (SplitAxis axis : kSplitAxes)
     {
