@@ -75,41 +75,44 @@ TEST(SaveIdentity, AnExistingFileKeepsItsAttributes)
     EXPECT_TRUE(services.messages.empty());
 }
 
+// A document whose file another program opens, without letting it be
+// replaced, while the new contents are written, and lets go shortly after.
+class CHeldWhileSavedDoc : public CKestovarDoc
+{
+public:
+    ~CHeldWhileSavedDoc() override
+    {
+        if (m_other.joinable())
+            m_other.join();
+    }
+    void Serialize(CArchive& ar) override
+    {
+        CKestovarDoc::Serialize(ar);
+        m_hHeld = ::CreateFileW(AfxFullPath(m_strHeld).GetString(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                nullptr, OPEN_EXISTING, 0, nullptr);
+        m_other = std::thread([this] {
+            ::Sleep(300);
+            ::CloseHandle(m_hHeld);
+        });
+    }
+    CString m_strHeld;
+    HANDLE m_hHeld = INVALID_HANDLE_VALUE;
+    std::thread m_other;
+};
+
 TEST(SaveIdentity, AFileHeldForAMomentByAnotherProgramIsReplacedOnceItIsFree)
 {
     TempFolder dir;
     RecordingServices services;
     const CString path = dir.File("held.kvr");
     ASSERT_TRUE(WorldOfYear(1)->OnSaveDocument(path));
-    // Another program opens the file without sharing it, after the save's
-    // own checks, and lets go shortly after.
-    HANDLE hHeld = ::CreateFileW(AfxFullPath(path).GetString(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(INVALID_HANDLE_VALUE, hHeld);
-    HANDLE hFree = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    std::thread other([&] {
-        ::WaitForSingleObject(hFree, INFINITE);
-        ::Sleep(200);
-        ::CloseHandle(hHeld);
-    });
-    // The save begins with the file held: its own write check is passed by
-    // letting go of the file only once the temporary file is written.
-    struct CReleasingDoc : CKestovarDoc
-    {
-        HANDLE hFree = nullptr;
-        void Serialize(CArchive& ar) override
-        {
-            CKestovarDoc::Serialize(ar);
-            ::SetEvent(hFree);
-        }
-    };
-    CReleasingDoc doc;
+    CHeldWhileSavedDoc doc;
     doc.m_nYears = 3;
     doc.m_nZoom = 1;
     doc.m_nLifetime = 32;
-    doc.hFree = hFree;
+    doc.m_strHeld = path;
     const BOOL saved = doc.OnSaveDocument(path);
-    other.join();
-    ::CloseHandle(hFree);
+    ASSERT_NE(INVALID_HANDLE_VALUE, doc.m_hHeld);
     EXPECT_TRUE(saved);
     EXPECT_EQ(3, YearsIn(path));
     EXPECT_TRUE(services.messages.empty());
