@@ -288,7 +288,12 @@ int RunTool(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     runCommand->add_option("world", run.world, "World file (.kvr)")->required();
     runCommand->add_option("-n,--generations", run.generations, "Generations to run; the year counter advances as many")
         ->required()
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Validator(
+            [](std::string& value) {
+                const bool digits = !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
+                return digits ? std::string() : "a whole number of generations, 0 or more, not \"" + value + "\"";
+            },
+            "N"));
     runCommand->add_option("-o,--output", run.output,
                            "World file to write (default: the world file itself, replaced once the new one is written)");
     runCommand->add_flag("-q,--quiet", run.quiet, "No progress bar");
@@ -318,6 +323,18 @@ int RunTool(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     exportCommand->add_option("--zoom", exportOptions.zoom, "Pixels per cell of a picture (default: the world's magnification)")
         ->check(CLI::Range(1, kMaxPictureZoom));
 
+    // A word that is no command would otherwise be reported as a missing one.
+    const auto isCommand = [&app](const std::string& word) {
+        for (const CLI::App* command : app.get_subcommands([](CLI::App*) { return true; }))
+            if (command->get_name() == word)
+                return true;
+        return false;
+    };
+    if (argc > 1 && argv[1][0] != '-' && !isCommand(argv[1]))
+    {
+        err << "kvrtool: unknown command \"" << argv[1] << "\"; the commands are info, run, import and export\n";
+        return kBadCommandLine;
+    }
     try
     {
         app.parse(argc, argv);

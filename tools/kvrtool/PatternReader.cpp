@@ -477,18 +477,17 @@ Pattern ReadPlaintext(std::string_view text, const std::string& fileName)
         }
         if (y >= kMaxPatternSide)
             throw PatternError(fileName, line.number, 1, "the pattern is more than 512 lines tall; a Kestovar world is 512");
-        if (cells.size() > static_cast<size_t>(kMaxPatternSide))
-            throw PatternError(fileName, line.number, kMaxPatternSide + 1,
-                               "the line is " + std::to_string(cells.size()) + " cells long; a Kestovar world is 512 wide");
         for (size_t k = 0; k < cells.size(); ++k)
         {
             const char ch = cells[k];
-            if (ch == '.')
-                continue;
-            if (ch != 'O' && ch != 'o' && ch != '*')
+            if (ch != '.' && ch != 'O' && ch != 'o' && ch != '*')
                 throw PatternError(fileName, line.number, static_cast<int>(k) + 1,
                                    "unexpected " + Shown(ch) + ": plaintext cells are '.' and 'O'");
-            pattern.cells.emplace_back(static_cast<int>(k), y);
+            if (k == static_cast<size_t>(kMaxPatternSide))
+                throw PatternError(fileName, line.number, kMaxPatternSide + 1,
+                                   "the line is " + std::to_string(cells.size()) + " cells long; a Kestovar world is 512 wide");
+            if (ch != '.')
+                pattern.cells.emplace_back(static_cast<int>(k), y);
         }
         pattern.width = std::max(pattern.width, static_cast<int>(cells.size()));
         pattern.height = ++y;
@@ -514,19 +513,23 @@ Pattern ReadLife106(std::string_view text, const std::string& fileName)
         if (rest.empty() || rest.front() == '#')
             continue;
         const int column = ColumnOf(line, rest);
-        long long x = 0, y = 0;
-        bool ok = TakeInteger(rest, x) && !rest.empty() && IsSpace(rest.front());
-        if (ok)
-        {
+        auto fail = [&] {
+            return PatternError(fileName, line.number, ColumnOf(line, rest),
+                                "expected the two whole numbers \"x y\" of a living cell");
+        };
+        auto skipSpaces = [&rest] {
             while (!rest.empty() && IsSpace(rest.front()))
                 rest.remove_prefix(1);
-            ok = TakeInteger(rest, y);
-        }
-        while (ok && !rest.empty() && IsSpace(rest.front()))
-            rest.remove_prefix(1);
-        if (!ok || !rest.empty())
-            throw PatternError(fileName, line.number, ok ? ColumnOf(line, rest) : column,
-                               "expected the two whole numbers \"x y\" of a living cell");
+        };
+        long long x = 0, y = 0;
+        if (!TakeInteger(rest, x) || rest.empty() || !IsSpace(rest.front()))
+            throw fail();
+        skipSpaces();
+        if (!TakeInteger(rest, y))
+            throw fail();
+        skipSpaces();
+        if (!rest.empty())
+            throw fail();
         spread.Add(x, y, line.number, column);
     }
     return spread.Take();
