@@ -387,7 +387,9 @@ cmd_bench() {
   start_printer
   prepare_wine
   say "one paint of the view under Wine (median of 400), and of the print preview's page (median of 100):"
-  wine "$timing"
+  wine "$timing" || return 1
+  # kvrtool's run against bgolly's QuickLife on the same soup, natively and under Wine.
+  KESTOVAR_WINEPREFIX=$wineprefix "$root/bench/kvrtool_bench.sh" "$build/host/kvrtool" "$build/win32/kvrtool.exe"
 }
 
 usage() {
