@@ -130,6 +130,19 @@ TEST_F(KvrtoolFailure, CommandLinesThatMakeNoSense)
     ExpectFailure({"export", In("w.kvr"), "-o", In("out.png"), "--zoom", "9"}, 2, "--zoom");
 }
 
+TEST(KvrtoolFiles, NamesOutsideAnyCodePageAreReadWrittenAndReported)
+{
+    TempFolder dir;
+    WriteText(dir, "Глайдер ☺.rle", "x = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n");
+    ASSERT_EQ(0, RunKvrtool({"import", PathIn(dir, "Глайдер ☺.rle"), "-o", PathIn(dir, "Мир ☺.kvr")}).status);
+    EXPECT_EQ(5, ReadWorldFile(dir, "Мир ☺.kvr").field.LiveCount());
+    ASSERT_EQ(0, RunKvrtool({"export", PathIn(dir, "Мир ☺.kvr"), "-o", PathIn(dir, "世界.cells")}).status);
+    EXPECT_EQ("!Name: 世界\n.O.\n..O\nOOO\n", ReadText(dir, "世界.cells"));
+    const ToolResult missing = RunKvrtool({"info", PathIn(dir, "нет ☺.kvr")});
+    EXPECT_EQ(1, missing.status);
+    EXPECT_EQ("kvrtool: " + PathIn(dir, "нет ☺.kvr") + " was not found.\n", missing.err);
+}
+
 TEST(KvrtoolHelp, ProgramAndEachCommandHaveHelpAndTheProgramItsVersion)
 {
     const ToolResult help = RunKvrtool({"--help"});

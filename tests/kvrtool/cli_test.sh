@@ -83,6 +83,13 @@ succeeds export g.kvr -o g.png --zoom 2
 [ "$(files)" = "back.kvr g.kvr g.png g.rle glider.rle highlife.rle short.kvr " ] ||
   fail "left in the folder: $(files)"
 
+# Names outside any code page, on the command line and in messages.
+succeeds import glider.rle -o "Мир ☺.kvr"
+succeeds info --json "Мир ☺.kvr"
+grep -q '"population": 5' out.txt || fail "info on Мир ☺.kvr: $(cat out.txt)"
+rm -f "Мир ☺.kvr"
+fails 1 "нет ☺.rle was not found." import "нет ☺.rle" -o out.kvr
+
 # Not on a terminal: no progress bar.
 succeeds run g.kvr -n 500
 
