@@ -32,8 +32,10 @@ win32_packages=(g++-mingw-w64-i686-posix mingw-w64-i686-dev)
 wine_packages=(wine wine32:i386 fonts-wine)
 screen_packages=(xvfb xdotool x11-apps imagemagick)
 printer_packages=(cups printer-driver-cups-pdf libcups2:i386 poppler-utils)
-# kvrtool: command-line parsing, PNG writing, and Golly's bgolly to compare against.
-tool_packages=(libcli11-dev libstb-dev golly)
+# kvrtool: command-line parsing and PNG writing, which every tree needs to
+# configure, and Golly's bgolly, which its tests and benchmark compare against.
+tool_packages=(libcli11-dev libstb-dev)
+golly_packages=(golly)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then
@@ -288,8 +290,8 @@ run_ctest() {
 }
 
 cmd_test() {
-  install_missing "${build_packages[@]}" "${tool_packages[@]}" "${win32_packages[@]}" "${wine_packages[@]}" \
-    "${screen_packages[@]}" "${printer_packages[@]}"
+  install_missing "${build_packages[@]}" "${tool_packages[@]}" "${golly_packages[@]}" "${win32_packages[@]}" \
+    "${wine_packages[@]}" "${screen_packages[@]}" "${printer_packages[@]}"
   mkdir -p "$build"
   local tree built=()
   for tree in host host-asan win32; do
@@ -316,7 +318,7 @@ cmd_test() {
 }
 
 cmd_build() {
-  install_missing "${build_packages[@]}" "${tool_packages[@]}" "${win32_packages[@]}"
+  install_missing "${build_packages[@]}" "${tool_packages[@]}" "${golly_packages[@]}" "${win32_packages[@]}"
   mkdir -p "$build"
   local tree
   for tree in host host-asan win32; do
@@ -325,7 +327,7 @@ cmd_build() {
 }
 
 cmd_run() {
-  install_missing "${build_packages[@]}" "${win32_packages[@]}" "${wine_packages[@]}" \
+  install_missing "${build_packages[@]}" "${tool_packages[@]}" "${win32_packages[@]}" "${wine_packages[@]}" \
     "${screen_packages[@]}"
   mkdir -p "$build"
   configure win32 || die "configure failed"
@@ -371,7 +373,7 @@ cmd_run() {
 }
 
 cmd_bench() {
-  install_missing "${build_packages[@]}" "${tool_packages[@]}"
+  install_missing "${build_packages[@]}" "${tool_packages[@]}" "${golly_packages[@]}"
   mkdir -p "$build"
   compile host || die "build failed"
   local exe=$build/host/bench/kestovar_bench
