@@ -268,7 +268,7 @@ run_ctest() {
   # script going; waiting on it in the background lets the signal stop us.
   # KESTOVAR_CTEST_ARGS (for instance "-R e2e") narrows the tests while working on them.
   # shellcheck disable=SC2086
-  (cd "$build/$tree" && exec ctest --output-on-failure --parallel "$jobs" --output-log "$log" ${KESTOVAR_CTEST_ARGS:-}) &
+  (cd "$build/$tree" && set -f && exec ctest --output-on-failure --parallel "$jobs" --output-log "$log" ${KESTOVAR_CTEST_ARGS:-}) &
   child_pid=$!
   wait "$child_pid"
   rc=$?
@@ -391,7 +391,19 @@ cmd_bench() {
   say "one paint of the view under Wine (median of 400), and of the print preview's page (median of 100):"
   wine "$timing" || return 1
   # kvrtool's run against bgolly's QuickLife on the same soup, natively and under Wine.
-  KESTOVAR_WINEPREFIX=$wineprefix "$root/bench/kvrtool_bench.sh" "$build/host/kvrtool" "$build/win32/kvrtool.exe"
+  KESTOVAR_WINEPREFIX=$wineprefix "$root/bench/kvrtool_bench.sh" "$build/host/kvrtool" "$build/win32/kvrtool.exe" ||
+    return 1
+  bench_cpu_share
+}
+
+# The CPU share of a running world, Kestovar.exe against the bare blit, on a
+# 1600 x 1200 virtual screen of its own (KESTOVAR_CPU_SECONDS per program, default 20).
+bench_cpu_share() {
+  local exe
+  exe=$(head -n 1 "$build/win32/kestovar-program.txt" 2>/dev/null)
+  [ -f "$exe" ] || die "the program is not built ($build/win32)"
+  say "CPU share of a dense world running, maximized in a 1600 x 1200 Wine desktop (per cent of one core):"
+  "$root/bench/win32/cpu_share.sh" "$exe" "$build/win32/bench/kestovar_bare_blit.exe" "${KESTOVAR_CPU_SECONDS:-20}"
 }
 
 usage() {
