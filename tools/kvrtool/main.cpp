@@ -5,6 +5,9 @@
 #include "tools/kvrtool/Commands.h"
 
 #ifdef _WIN32
+#define NOMINMAX
+#include <windows.h>
+
 #include "framework/core/String.h"
 
 // The command line comes in UTF-16 and goes on in UTF-8; so does what is written to the console.
