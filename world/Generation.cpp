@@ -10,7 +10,6 @@ struct PortableLanes
 {
     using Vec = std::uint8_t;
     static constexpr int kWidth = 1;
-    static constexpr unsigned kStreamAlignment = 0;
 
     static Vec Load(const std::uint8_t* p) { return *p; }
     static void Store(std::uint8_t* p, Vec v) { *p = v; }

@@ -24,12 +24,9 @@ struct Avx2Lanes
 {
     using Vec = __m256i;
     static constexpr int kWidth = 32;
-    static constexpr unsigned kStreamAlignment = 32;
 
     static Vec Load(const std::uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
     static void Store(std::uint8_t* p, Vec v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
-    static void Stream(std::uint8_t* p, Vec v) { _mm256_stream_si256(reinterpret_cast<__m256i*>(p), v); }
-    static void Fence() { _mm_sfence(); }
     static Vec Splat(std::uint8_t b) { return _mm256_set1_epi8(static_cast<char>(b)); }
     static Vec Add(Vec a, Vec b) { return _mm256_add_epi8(a, b); }
     static Vec SubSat(Vec a, Vec b) { return _mm256_subs_epu8(a, b); }

@@ -10,9 +10,6 @@
 // gives the vector (V::Vec, V::kWidth cells, a divisor of kWorldSize) and these
 // operations, each lane by lane unless said otherwise:
 //   Load, Store            unaligned, kWidth bytes
-//   Stream, Fence          a store that bypasses the caches, at an address
-//                          aligned to V::kStreamAlignment, and the fence that
-//                          ends a run of them; not needed where that is 0
 //   Splat(b)               b in every lane
 //   Add, SubSat, Min       wrapping add, unsigned saturating subtract, unsigned minimum
 //   Equal                  0xFF where equal, else 0
@@ -42,11 +39,10 @@ inline constexpr RuleTable kStaysWhere = {{0, 0, 0, 0xFF, 0xFF}};
 // kept in a ring of three rows; the triples of the old row 0, needed again by
 // row 511, are kept aside.
 //
-// The birth mask is written with streaming stores where its alignment allows:
-// nothing reads it back during the step, and the cache keeps the field. The
-// death mask goes through the cache: with two such streams at the same offsets
-// in their pages, as two masks of one size allocated together are, the step
-// was measured to run several times slower.
+// Every store goes through the cache. Streaming stores for the masks were
+// measured up to a tenth faster in some placements of the arrays and up to four
+// times slower in others: a load whose address matches a pending streaming
+// store in its low twelve bits waits for that store.
 template <class V>
 class GenerationKernel
 {
@@ -54,12 +50,29 @@ public:
     static void Step(std::uint8_t* cells, std::uint8_t* birth, std::uint8_t* death, std::uint8_t lifetime,
                      bool infinite)
     {
-        if constexpr (V::kStreamAlignment != 0)
+        const Constants k = {V::Splat(0), V::Splat(1), V::Splat(lifetime), V::Splat(infinite ? 0 : 1)};
+        alignas(64) std::uint8_t ring[3][N];
+        alignas(64) std::uint8_t row0[N];
+        const auto ignore = [](int, Vec) {};
+        Triples(cells + (N - 1) * N, ring[2], k.one, ignore);
+        Triples(cells, row0, k.one, ignore);
+        const std::uint8_t* below = ring[2];
+        const std::uint8_t* here = row0;
+        for (int r = 0; r < N - 1; ++r)
         {
-            if (reinterpret_cast<std::uintptr_t>(birth) % V::kStreamAlignment == 0)
-                return Run<true>(cells, birth, death, lifetime, infinite);
+            std::uint8_t* const above = ring[r % 3];
+            const int at = r * N;
+            Triples(cells + at + N, above, k.one, [&](int c, Vec a) {
+                Update(cells + at + c, birth + at + c, death + at + c, V::Load(below + c), V::Load(here + c), a, k);
+            });
+            below = here;
+            here = above;
         }
-        Run<false>(cells, birth, death, lifetime, infinite);
+        // Row 511: the row above is the old row 0.
+        const int at = (N - 1) * N;
+        for (int c = 0; c < N; c += W)
+            Update(cells + at + c, birth + at + c, death + at + c, V::Load(below + c), V::Load(here + c),
+                   V::Load(row0 + c), k);
     }
 
 private:
@@ -109,7 +122,6 @@ private:
 
     // Census and update of the W cells at cells, given the triples of the rows
     // below, here and above at their columns.
-    template <bool kStreamBirth>
     static void Update(std::uint8_t* cells, std::uint8_t* birth, std::uint8_t* death, Vec below, Vec here, Vec above,
                        const Constants& k)
     {
@@ -119,44 +131,9 @@ private:
         const Vec born = V::And(V::template Lookup<kBornWhere>(block), empty);
         // Also set for some empty cells, where the cell's own value 0 clears it.
         const Vec stays = V::template Lookup<kStaysWhere>(block);
-        if constexpr (kStreamBirth)
-            V::Stream(birth, V::And(born, k.one));
-        else
-            V::Store(birth, V::And(born, k.one));
+        V::Store(birth, V::And(born, k.one));
         V::Store(death, V::AndNot(V::Or(stays, empty), k.one));
         const Vec next = V::Or(V::And(cell, stays), V::And(born, k.lifetime));
         V::Store(cells, V::SubSat(next, k.age));
-    }
-
-    template <bool kStreamBirth>
-    static void Run(std::uint8_t* cells, std::uint8_t* birth, std::uint8_t* death, std::uint8_t lifetime,
-                    bool infinite)
-    {
-        const Constants k = {V::Splat(0), V::Splat(1), V::Splat(lifetime), V::Splat(infinite ? 0 : 1)};
-        alignas(64) std::uint8_t ring[3][N];
-        alignas(64) std::uint8_t row0[N];
-        const auto ignore = [](int, Vec) {};
-        Triples(cells + (N - 1) * N, ring[2], k.one, ignore);
-        Triples(cells, row0, k.one, ignore);
-        const std::uint8_t* below = ring[2];
-        const std::uint8_t* here = row0;
-        for (int r = 0; r < N - 1; ++r)
-        {
-            std::uint8_t* const above = ring[r % 3];
-            const int at = r * N;
-            Triples(cells + at + N, above, k.one, [&](int c, Vec a) {
-                Update<kStreamBirth>(cells + at + c, birth + at + c, death + at + c, V::Load(below + c),
-                                     V::Load(here + c), a, k);
-            });
-            below = here;
-            here = above;
-        }
-        // Row 511: the row above is the old row 0.
-        const int at = (N - 1) * N;
-        for (int c = 0; c < N; c += W)
-            Update<kStreamBirth>(cells + at + c, birth + at + c, death + at + c, V::Load(below + c), V::Load(here + c),
-                                 V::Load(row0 + c), k);
-        if constexpr (kStreamBirth)
-            V::Fence();
     }
 };

@@ -13,12 +13,9 @@ struct Sse2Lanes
 {
     using Vec = __m128i;
     static constexpr int kWidth = 16;
-    static constexpr unsigned kStreamAlignment = 16;
 
     static Vec Load(const std::uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
     static void Store(std::uint8_t* p, Vec v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
-    static void Stream(std::uint8_t* p, Vec v) { _mm_stream_si128(reinterpret_cast<__m128i*>(p), v); }
-    static void Fence() { _mm_sfence(); }
     static Vec Splat(std::uint8_t b) { return _mm_set1_epi8(static_cast<char>(b)); }
     static Vec Add(Vec a, Vec b) { return _mm_add_epi8(a, b); }
     static Vec SubSat(Vec a, Vec b) { return _mm_subs_epu8(a, b); }

@@ -38,7 +38,7 @@ const char* PathName(GenerationPath path)
 }
 
 // Field and masks of kCellCount bytes each, placed at the given distances past
-// a 64-byte boundary, so that both the streaming and the plain stores are used.
+// a 64-byte boundary.
 class Arrays
 {
 public:
