@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstring>
+#include <ostream>
 #include <random>
 
 #include "tests/support/ReferenceGeneration.h"
@@ -36,6 +37,16 @@ const char* PathName(GenerationPath path)
         return "Avx2";
     }
 }
+
+}  // namespace
+
+// Test names and failure messages show a path by its name.
+static void PrintTo(GenerationPath path, std::ostream* os)
+{
+    *os << PathName(path);
+}
+
+namespace {
 
 // Field and masks of kCellCount bytes each, placed at the given distances past
 // a 64-byte boundary.
