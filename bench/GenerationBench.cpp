@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -33,29 +31,11 @@ std::vector<std::uint8_t> WorldWithDensity(int percent)
     return cells;
 }
 
-// A field on a 64-byte boundary, as the document keeps its cells aligned.
-class AlignedField
-{
-public:
-    explicit AlignedField(const std::vector<std::uint8_t>& cells) : m_block(kCellCount + 64)
-    {
-        const auto address = reinterpret_cast<std::uintptr_t>(m_block.data());
-        m_cells = m_block.data() + (64 - address % 64) % 64;
-        std::copy(cells.begin(), cells.end(), m_cells);
-    }
-
-    std::uint8_t* Cells() { return m_cells; }
-
-private:
-    std::vector<std::uint8_t> m_block;
-    std::uint8_t* m_cells;
-};
-
 template <class Step>
-void RunSteps(benchmark::State& state, const std::vector<std::uint8_t>& start, Step step)
+void RunSteps(benchmark::State& state, std::vector<std::uint8_t> cells, Step step)
 {
-    AlignedField field(start);
     std::vector<std::uint8_t> birth(kCellCount), death(kCellCount);
+    const std::vector<std::uint8_t> start = cells;
     int n = 0;
     for (auto _ : state)
     {
@@ -63,11 +43,11 @@ void RunSteps(benchmark::State& state, const std::vector<std::uint8_t>& start, S
         if (++n % 64 == 0)
         {
             state.PauseTiming();
-            std::copy(start.begin(), start.end(), field.Cells());
+            cells = start;
             state.ResumeTiming();
         }
-        step(field.Cells(), birth.data(), death.data());
-        benchmark::DoNotOptimize(field.Cells());
+        step(cells.data(), birth.data(), death.data());
+        benchmark::DoNotOptimize(cells.data());
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 4 * kCellCount);
