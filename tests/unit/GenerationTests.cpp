@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstddef>
 #include <cstring>
 #include <ostream>
 #include <random>
@@ -158,6 +159,18 @@ struct ReferenceCase
     int steps;
 };
 
+// Each case from its own start world, all worlds drawn from one seeded generator.
+template <std::size_t n>
+void ExpectCasesSameAsReference(GenerationPath path, const ReferenceCase (&cases)[n], unsigned seed)
+{
+    std::mt19937 rng(seed);
+    for (const ReferenceCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ExpectSameAsReference(path, c.make(rng), c.steps, c.infinite, c.lifetimes, rng);
+    }
+}
+
 TEST_P(GenerationPathTest, MatchesReferenceOnRandomWorlds)
 {
     const ReferenceCase cases[] = {
@@ -169,12 +182,7 @@ TEST_P(GenerationPathTest, MatchesReferenceOnRandomWorlds)
         {"soup, finite, L 255", RandomSoup, false, {255}, 60},
         {"soup, infinite, L 0", RandomSoup, true, {0}, 60},
     };
-    std::mt19937 rng(20261218);
-    for (const ReferenceCase& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        ExpectSameAsReference(GetParam(), c.make(rng), c.steps, c.infinite, c.lifetimes, rng);
-    }
+    ExpectCasesSameAsReference(GetParam(), cases, 20261218);
 }
 
 TEST_P(GenerationPathTest, MatchesReferenceAtTheEdgesOfTheTorusAndOfTheVectors)
@@ -187,12 +195,7 @@ TEST_P(GenerationPathTest, MatchesReferenceAtTheEdgesOfTheTorusAndOfTheVectors)
         {"full, finite, L 255", FullField, false, {255}, 3},
         {"full, infinite, L 1", FullField, true, {1}, 3},
     };
-    std::mt19937 rng(511);
-    for (const ReferenceCase& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        ExpectSameAsReference(GetParam(), c.make(rng), c.steps, c.infinite, c.lifetimes, rng);
-    }
+    ExpectCasesSameAsReference(GetParam(), cases, 511);
 }
 
 TEST_P(GenerationPathTest, MatchesReferenceWhateverTheAlignmentOfFieldAndMasks)
