@@ -32,6 +32,10 @@ win32_packages=(g++-mingw-w64-i686-posix mingw-w64-i686-dev)
 wine_packages=(wine wine32:i386 fonts-wine)
 screen_packages=(xvfb xdotool x11-apps imagemagick)
 printer_packages=(cups printer-driver-cups-pdf libcups2:i386 poppler-utils)
+# kvrtool: command-line parsing and PNG writing, which every tree needs to
+# configure, and Golly's bgolly, which its tests and benchmark compare against.
+tool_packages=(libcli11-dev libstb-dev)
+golly_packages=(golly)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then
@@ -264,7 +268,7 @@ run_ctest() {
   # script going; waiting on it in the background lets the signal stop us.
   # KESTOVAR_CTEST_ARGS (for instance "-R e2e") narrows the tests while working on them.
   # shellcheck disable=SC2086
-  (cd "$build/$tree" && exec ctest --output-on-failure --parallel "$jobs" --output-log "$log" ${KESTOVAR_CTEST_ARGS:-}) &
+  (cd "$build/$tree" && set -f && exec ctest --output-on-failure --parallel "$jobs" --output-log "$log" ${KESTOVAR_CTEST_ARGS:-}) &
   child_pid=$!
   wait "$child_pid"
   rc=$?
@@ -286,8 +290,8 @@ run_ctest() {
 }
 
 cmd_test() {
-  install_missing "${build_packages[@]}" "${win32_packages[@]}" "${wine_packages[@]}" \
-    "${screen_packages[@]}" "${printer_packages[@]}"
+  install_missing "${build_packages[@]}" "${tool_packages[@]}" "${golly_packages[@]}" "${win32_packages[@]}" \
+    "${wine_packages[@]}" "${screen_packages[@]}" "${printer_packages[@]}"
   mkdir -p "$build"
   local tree built=()
   for tree in host host-asan win32; do
@@ -314,7 +318,7 @@ cmd_test() {
 }
 
 cmd_build() {
-  install_missing "${build_packages[@]}" "${win32_packages[@]}"
+  install_missing "${build_packages[@]}" "${tool_packages[@]}" "${golly_packages[@]}" "${win32_packages[@]}"
   mkdir -p "$build"
   local tree
   for tree in host host-asan win32; do
@@ -323,7 +327,7 @@ cmd_build() {
 }
 
 cmd_run() {
-  install_missing "${build_packages[@]}" "${win32_packages[@]}" "${wine_packages[@]}" \
+  install_missing "${build_packages[@]}" "${tool_packages[@]}" "${win32_packages[@]}" "${wine_packages[@]}" \
     "${screen_packages[@]}"
   mkdir -p "$build"
   configure win32 || die "configure failed"
@@ -369,7 +373,7 @@ cmd_run() {
 }
 
 cmd_bench() {
-  install_missing "${build_packages[@]}"
+  install_missing "${build_packages[@]}" "${tool_packages[@]}" "${golly_packages[@]}"
   mkdir -p "$build"
   compile host || die "build failed"
   local exe=$build/host/bench/kestovar_bench
@@ -385,7 +389,21 @@ cmd_bench() {
   start_printer
   prepare_wine
   say "one paint of the view under Wine (median of 400), and of the print preview's page (median of 100):"
-  wine "$timing"
+  wine "$timing" || return 1
+  # kvrtool's run against bgolly's QuickLife on the same soup, natively and under Wine.
+  KESTOVAR_WINEPREFIX=$wineprefix "$root/bench/kvrtool_bench.sh" "$build/host/kvrtool" "$build/win32/kvrtool.exe" ||
+    return 1
+  bench_cpu_share
+}
+
+# The CPU share of a running world, Kestovar.exe against the bare blit, on a
+# 1600 x 1200 virtual screen of its own (KESTOVAR_CPU_SECONDS per program, default 20).
+bench_cpu_share() {
+  local exe
+  exe=$(head -n 1 "$build/win32/kestovar-program.txt" 2>/dev/null)
+  [ -f "$exe" ] || die "the program is not built ($build/win32)"
+  say "CPU share of a dense world running, maximized in a 1600 x 1200 Wine desktop (per cent of one core):"
+  "$root/bench/win32/cpu_share.sh" "$exe" "$build/win32/bench/kestovar_bare_blit.exe" "${KESTOVAR_CPU_SECONDS:-20}"
 }
 
 usage() {

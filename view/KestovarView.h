@@ -34,8 +34,9 @@ public:
     // The scroll extent of the picture at the document's magnification.
     void UpdateScrollSizes();
 
-    std::uint8_t m_birth[kCellCount];   // birth mask of the last step
-    std::uint8_t m_death[kCellCount];   // death mask of the last step
+    // The step's vector stores are fastest with the masks on cache lines of their own.
+    alignas(64) std::uint8_t m_birth[kCellCount];  // birth mask of the last step
+    alignas(64) std::uint8_t m_death[kCellCount];  // death mask of the last step
     std::uint32_t m_pixels[kCellCount]; // the picture, 0x00RRGGBB, row 0 first
     UINT_PTR m_nTimer;                  // the repaint timer, 0 until started
 

@@ -32,6 +32,27 @@ bool CAppServices::PromptFileName(CString&, bool, CDocTemplate*)
     return false;
 }
 
+void CAppServices::BeginBusy()
+{
+    ++m_nBusy;
+}
+
+void CAppServices::EndBusy()
+{
+    if (m_nBusy > 0)
+        --m_nBusy;
+}
+
+CBusyScope::CBusyScope() : m_pServices(AfxGetAppServices())
+{
+    m_pServices->BeginBusy();
+}
+
+CBusyScope::~CBusyScope()
+{
+    m_pServices->EndBusy();
+}
+
 CAppServices* AfxGetAppServices()
 {
     return g_pServices;

@@ -20,6 +20,29 @@ public:
     // Asks for a file name for opening (bOpen) or saving, starting from
     // rFileName, with the template's filter; false when cancelled.
     virtual bool PromptFileName(CString& rFileName, bool bOpen, CDocTemplate* pTemplate);
+
+    // Marks the time of an operation that requests from outside (the shell's
+    // DDE, dropped files) must not enter: an open, a save, a print job, or a
+    // modal loop of the program. Calls nest.
+    virtual void BeginBusy();
+    virtual void EndBusy();
+    bool IsBusy() const { return m_nBusy > 0; }
+
+private:
+    int m_nBusy = 0;
+};
+
+// Busy for as long as it lives.
+class CBusyScope
+{
+public:
+    CBusyScope();
+    ~CBusyScope();
+    CBusyScope(const CBusyScope&) = delete;
+    CBusyScope& operator=(const CBusyScope&) = delete;
+
+private:
+    CAppServices* m_pServices;
 };
 
 // The services in force; never null (a plain default that writes messages to

@@ -82,6 +82,7 @@ BOOL CDocument::OnNewDocument()
 
 BOOL CDocument::OnOpenDocument(LPCTSTR pszPathName)
 {
+    CBusyScope busy;
     m_bReadBegan = false;
     CFileException fe;
     CFile file;
@@ -125,10 +126,12 @@ BOOL CDocument::OnOpenDocument(LPCTSTR pszPathName)
 
 BOOL CDocument::OnSaveDocument(LPCTSTR pszPathName)
 {
+    CBusyScope busy;
     const CString target = AfxFullPath(pszPathName);
     CFileException fe;
+    const bool bExists = CFile::Exists(target);
     // An existing file that cannot be written is reported before anything is made.
-    if (CFile::Exists(target) && !CFile::CanWriteExisting(target, &fe))
+    if (bExists && !CFile::CanWriteExisting(target, &fe))
     {
         ReportSaveLoadException(target, &fe, TRUE, AfxStrings::kFailedToSaveDoc);
         return FALSE;
@@ -136,6 +139,9 @@ BOOL CDocument::OnSaveDocument(LPCTSTR pszPathName)
     CFile temp;
     if (!temp.CreateTempBeside(target, &fe))
     {
+        // A folder that lets its files be written but no new ones be made.
+        if (bExists && fe.m_cause == CFileException::accessDenied)
+            return SaveInPlace(target);
         ReportSaveLoadException(target, &fe, TRUE, AfxStrings::kFailedToSaveDoc);
         return FALSE;
     }
@@ -164,8 +170,48 @@ BOOL CDocument::OnSaveDocument(LPCTSTR pszPathName)
     {
         return fail(nullptr);
     }
-    if (!CFile::MoveReplacing(tempPath, target, &fe))
+    // An existing file keeps what the system lets it keep of itself (its
+    // attributes and security); a new one is the temporary file renamed.
+    const BOOL bPlaced = bExists ? CFile::ReplaceContents(tempPath, target, &fe)
+                                 : CFile::MoveReplacing(tempPath, target, &fe);
+    if (!bPlaced)
         return fail(&fe);
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CDocument::SaveInPlace(const CString& target)
+{
+    // Without a temporary file the old contents are gone once writing starts:
+    // a failure part-way cannot give them back.
+    CFileException fe;
+    CFile file;
+    if (!file.Open(target, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive | CFile::typeBinary, &fe))
+    {
+        ReportSaveLoadException(target, &fe, TRUE, AfxStrings::kFailedToSaveDoc);
+        return FALSE;
+    }
+    try
+    {
+        CWaitCursorScope wait;
+        CArchive ar(&file, CArchive::store);
+        Serialize(ar);
+        ar.Close();
+        file.Flush();
+        file.Close();
+    }
+    catch (const CException& e)
+    {
+        file.Abort();
+        ReportSaveLoadException(target, &e, TRUE, AfxStrings::kFailedToSaveDoc);
+        return FALSE;
+    }
+    catch (const std::exception&)
+    {
+        file.Abort();
+        ReportSaveLoadException(target, nullptr, TRUE, AfxStrings::kFailedToSaveDoc);
+        return FALSE;
+    }
     SetModifiedFlag(FALSE);
     return TRUE;
 }
@@ -200,6 +246,7 @@ BOOL CDocument::DoFileSave()
 
 BOOL CDocument::DoSave(LPCTSTR pszPathName, BOOL bReplace)
 {
+    CBusyScope busy;
     CString newName = pszPathName != nullptr ? CString(pszPathName) : CString();
     if (newName.IsEmpty())
     {

@@ -68,6 +68,10 @@ public:
                                          LPCTSTR pszDefault);
 
 protected:
+    // Writes the document straight over the existing file; for a folder in
+    // which no temporary file can be made.
+    BOOL SaveInPlace(const CString& target);
+
     CString m_strTitle;
     CString m_strPathName;
     CDocTemplate* m_pDocTemplate = nullptr;

@@ -56,6 +56,11 @@ public:
     static BOOL CanWriteExisting(LPCTSTR pszFileName, CFileException* pError);
     static bool Exists(LPCTSTR pszFileName);
     static bool IsReadOnly(LPCTSTR pszFileName);
+    // Puts the complete file pszReplacement in the place of the existing
+    // pszTarget, which keeps what the system lets it keep of its identity
+    // (attributes, security); waits a little while another program holds the
+    // target for a moment. Fills pError on failure, when the target is as it was.
+    static BOOL ReplaceContents(LPCTSTR pszReplacement, LPCTSTR pszTarget, CFileException* pError);
     // Moves pszSource over pszTarget, replacing it; fills pError on failure.
     static BOOL MoveReplacing(LPCTSTR pszSource, LPCTSTR pszTarget, CFileException* pError);
     static bool Remove(LPCTSTR pszFileName);

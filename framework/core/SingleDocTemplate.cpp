@@ -29,6 +29,7 @@ void CSingleDocTemplate::OnFrameDestroyed()
 
 CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR pszPathName, BOOL bMakeVisible)
 {
+    CBusyScope busy;
     bool bCreated = false;
     CDocument* pDocument = m_pOnlyDoc;
     if (pDocument != nullptr)

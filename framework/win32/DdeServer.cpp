@@ -84,7 +84,7 @@ LRESULT CDdeServer::OnExecute(HWND hServer, WPARAM wParam, LPARAM lParam, const 
     ::UnpackDDElParam(WM_DDE_EXECUTE, lParam, &unused, &hi);
     bool bRead = false;
     const std::wstring text = CommandText(hClient, reinterpret_cast<HGLOBAL>(hi), bRead);
-    const BOOL ok = bRead && execute && execute(text.c_str());
+    const BOOL ok = !m_bRefusing && bRead && execute && execute(text.c_str());
     ::PostMessageW(hClient, WM_DDE_ACK, reinterpret_cast<WPARAM>(hServer),
                    ::ReuseDDElParam(lParam, WM_DDE_EXECUTE, WM_DDE_ACK, ok ? kAckPositive : 0, hi));
     return 0;

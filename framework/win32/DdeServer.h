@@ -26,6 +26,9 @@ public:
     // Starts answering for the service name; a second call keeps the first name.
     void Enable(LPCTSTR pszService);
     bool IsEnabled() const { return m_atomService != 0; }
+    // While refusing, every command string is answered with a negative
+    // acknowledgement and not carried out.
+    void SetRefusing(bool bRefusing) { m_bRefusing = bRefusing; }
     ATOM GetServiceAtom() const { return m_atomService; }
     ATOM GetTopicAtom() const { return m_atomTopic; }
 
@@ -33,7 +36,8 @@ public:
     // topic (or any).
     LRESULT OnInitiate(HWND hServer, WPARAM wParam, LPARAM lParam) const;
     // WM_DDE_EXECUTE: the command text (Unicode or ANSI, as the client's window
-    // is), read within its block, carried out by execute and acknowledged.
+    // is), read within its block, carried out by execute (unless refusing) and
+    // acknowledged.
     LRESULT OnExecute(HWND hServer, WPARAM wParam, LPARAM lParam, const Executor& execute) const;
     // WM_DDE_TERMINATE: the conversation ends from both sides.
     LRESULT OnTerminate(HWND hServer, WPARAM wParam) const;
@@ -41,4 +45,5 @@ public:
 private:
     ATOM m_atomService = 0;
     ATOM m_atomTopic = 0;
+    bool m_bRefusing = false;
 };

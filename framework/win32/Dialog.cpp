@@ -1,5 +1,6 @@
 #include "framework/win32/Dialog.h"
 
+#include "framework/core/AppServices.h"
 #include "framework/win32/WinApp.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
@@ -28,6 +29,7 @@ CDialog::~CDialog() = default;
 
 INT_PTR CDialog::DoModal()
 {
+    CBusyScope busy;
     CWnd* pOwner = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
     HWND hOwner = pOwner != nullptr ? pOwner->m_hWnd : nullptr;
     if (hOwner != nullptr)

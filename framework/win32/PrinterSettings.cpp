@@ -1,5 +1,7 @@
 #include "framework/win32/PrinterSettings.h"
 
+#include "framework/core/AppServices.h"
+
 CPrinterSettings::~CPrinterSettings()
 {
     Select(nullptr, nullptr);
@@ -34,6 +36,7 @@ BOOL CPrinterSettings::GetDefaults(PRINTDLGW* pPrintDlg)
 
 BOOL CPrinterSettings::DoPrintDialog(PRINTDLGW* pPrintDlg)
 {
+    CBusyScope busy;
     GetDefaults(pPrintDlg);
     if (::PrintDlgW(pPrintDlg))
     {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "framework/core/HelpBook.h"
+#include "framework/core/SplitterLayout.h"
 #include "framework/win32/Wnd.h"
 
-class CView;
+class CSplitterTracker;
 
-// A dynamic splitter: up to m_nMaxRows x m_nMaxCols panes (at most 2 x 2),
+// A dynamic splitter: up to GetMaxRowCount() x GetMaxColumnCount() panes (at most 2 x 2),
 // all views of one class on one document, created and removed by the user.
 //
 //   m_splitter.Create(this, 2, 2, CSize(10, 10), pContext,
@@ -24,7 +28,9 @@ class CView;
 //
 // Layout, in client pixels: each pane sits in a sunken edge of SM_CXEDGE; the
 // last column's edge also holds the vertical scroll bars, the last row's the
-// horizontal ones; split bars between the edges are 7 pixels wide.
+// horizontal ones; split bars between the edges are 7 pixels wide. Rows and
+// columns are one axis type each (CSplitterLayout does the arithmetic); a
+// drag is a CSplitterTracker that lives while it does.
 class CSplitterWnd : public CWnd
 {
     DECLARE_DYNAMIC(CSplitterWnd)
@@ -35,10 +41,10 @@ public:
     BOOL Create(CWnd* pParentWnd, int nMaxRows, int nMaxCols, SIZE sizeMin, CCreateContext* pContext,
                 DWORD dwStyle, UINT nID);
 
-    int GetRowCount() const { return m_nRows; }
-    int GetColumnCount() const { return m_nCols; }
-    int GetMaxRowCount() const { return m_nMaxRows; }
-    int GetMaxColumnCount() const { return m_nMaxCols; }
+    int GetRowCount() const { return m_layout.Count(SplitAxis::Rows); }
+    int GetColumnCount() const { return m_layout.Count(SplitAxis::Columns); }
+    int GetMaxRowCount() const { return m_layout.MaxCount(SplitAxis::Rows); }
+    int GetMaxColumnCount() const { return m_layout.MaxCount(SplitAxis::Columns); }
     CWnd* GetPane(int row, int col) const;
     int IdFromRowCol(int row, int col) const;
     BOOL IsChildPane(const CWnd* pWnd, int* pRow, int* pCol) const;
@@ -77,18 +83,57 @@ public:
     void OnPanePaint(const CWnd* pPane);
 
 protected:
-    // Everything else (tracking, painting the bars and boxes, scroll bar
-    // creation) is private to the implementation.
-    struct Impl;
-    Impl* m_pImpl = nullptr;
+    // Bookkeeping no handler can skip: a drag ends with the window.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) final;
 
-    int m_nMaxRows = 1;
-    int m_nMaxCols = 1;
-    int m_nRows = 0;
-    int m_nCols = 0;
-    CSize m_sizeMin;
+    void OnSize(UINT nType, int cx, int cy);
+    BOOL OnEraseBkgnd(CDC* pDC);
+    void OnPaint();
+    BOOL OnSetCursor(HWND hWnd, UINT nHitTest, UINT message);
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnLButtonUp(UINT nFlags, CPoint point);
+    void OnRButtonDown(UINT nFlags, CPoint point);
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnCaptureChanged(HWND hWndNew);
+    void OnCancelMode();
+    void OnSetFocus(HWND hWndOld);
+    void OnHScroll(UINT nSBCode, UINT nPos, HWND hScrollBar);
+    void OnVScroll(UINT nSBCode, UINT nPos, HWND hScrollBar);
+
+private:
+    // The layout for the client size and the system's measures of this moment.
+    CSplitterLayout Layout() const;
+
+    // Panes: by row and column, or by the index along an axis and across it.
+    CWnd* PaneAt(SplitAxis axis, int along, int across) const;
+    int IdAt(SplitAxis axis, int along, int across) const;
+    HWND CreateBar(SplitAxis axis, int index) const;
+    CWnd* CreatePane(AxisPair<int> cell, CCreateContext* pContext);
+    CCreateContext ContextFrom(CWnd* pSource) const;
+    static void StartPane(CWnd* pPane, CWnd* pSource);
+    // Before the panes of a line go, the active view and the focus move to the one that stays.
+    void LeavePanes(SplitAxis axis, int index);
+    void RenumberBars() const;
+
+    BOOL Split(SplitAxis axis, int firstSize);
+    void Delete(SplitAxis axis, int index);
+    void GetLineInfo(SplitAxis axis, int index, int& nCur, int& nMin) const;
+
+    void StartTracking(const CSplitterLayout::Hit& hit, bool bKeyboard, CPoint pt);
+    void EndTracking(bool bAccept);
+    // Carries out what the trackers of a finished drag show.
+    void Drop(const CSplitterTracker& tracker);
+    void Paint(HDC hdc) const;
+    // A shared bar's message goes to every pane that shares the bar.
+    void ForwardScroll(SplitAxis axis, UINT message, UINT nSBCode, UINT nPos, HWND hScrollBar) const;
+
+    CSplitterLayout m_layout;               // counts, settings and first pane sizes
+    AxisPair<std::vector<HWND>> m_lineBars;  // the shared scroll bars: a horizontal one a column, a vertical one a row
     const CRuntimeClass* m_pViewClass = nullptr;
     CCreateContext m_context;
+    std::unique_ptr<CSplitterTracker> m_pTracker;  // the drag under way, if any
 
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    DECLARE_MESSAGE_MAP()
 };

@@ -1,5 +1,6 @@
 // The view's print job as the framework runs it (the print dialog, the
 // printing box, page by page), and the start of its print preview.
+#include "framework/core/AppServices.h"
 #include "framework/core/Document.h"
 #include "framework/core/FrameworkIds.h"
 #include "framework/win32/DC.h"
@@ -103,6 +104,7 @@ void CView::OnFilePrint()
 
 void CView::PrintJob(CPrintInfo* pInfo)
 {
+    CBusyScope busy;
     CPrintInfo& printInfo = *pInfo;
     if (!OnPreparePrinting(&printInfo))
         return;

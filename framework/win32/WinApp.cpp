@@ -280,6 +280,7 @@ void CWinApp::OnFileOpen()
 
 bool CWinApp::PromptFileName(CString& rFileName, bool bOpen, CDocTemplate* pTemplate)
 {
+    CBusyScope busy;
     CString filterName, filterExt;
     if (pTemplate != nullptr)
     {
@@ -301,10 +302,23 @@ void CWinApp::OnAppExit()
 
 int CWinApp::ShowMessage(LPCTSTR pszText, UINT nType)
 {
+    CBusyScope busy;
     HWND hOwner = nullptr;
     if (m_pMainWnd != nullptr && m_pMainWnd->m_hWnd != nullptr && m_pMainWnd->IsWindowVisible())
         hOwner = ::GetLastActivePopup(m_pMainWnd->m_hWnd);
     return ::MessageBoxW(hOwner, pszText, m_pszAppName != nullptr ? m_pszAppName : L"", nType | MB_SETFOREGROUND);
+}
+
+void CWinApp::BeginBusy()
+{
+    CAppServices::BeginBusy();
+    m_ddeServer.SetRefusing(true);
+}
+
+void CWinApp::EndBusy()
+{
+    CAppServices::EndBusy();
+    m_ddeServer.SetRefusing(IsBusy());
 }
 
 void CWinApp::BeginWaitCursor()

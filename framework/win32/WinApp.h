@@ -104,6 +104,9 @@ public:
     bool PromptFileName(CString& rFileName, bool bOpen, CDocTemplate* pTemplate) override;
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
+    // While busy the shell's DDE requests are refused.
+    void BeginBusy() override;
+    void EndBusy() override;
 
     // CDocFrameHost: the template's frames are real frame windows.
     CObject* CreateFrame(CDocTemplate& docTemplate, CDocument& doc) override;

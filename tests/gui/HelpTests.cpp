@@ -2,6 +2,8 @@
 // with the program.
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "framework/win32/HelpWindow.h"
 #include "res/resource.h"
 #include "tests/gui/support/AppFixture.h"
+#include "tests/gui/support/MouseInput.h"
 
 namespace {
 
@@ -54,7 +57,7 @@ protected:
         AppFixture::SetUp();
         ::SetForegroundWindow(Frame()->m_hWnd);
         View()->SetFocus();
-        PumpPending();
+        ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == Frame()->m_hWnd; }));
     }
 
     CHelpWindow* Viewer() const { return CHelpWindow::GetExisting(); }
@@ -77,27 +80,40 @@ protected:
         return Utf8(CString(buf));
     }
 
-    void Click(POINT ptScreen)
+    // A press and release of the left button at a screen point, then messages until
+    // until() holds and both have left the queue; whether that came about.
+    bool Click(POINT ptScreen, const std::function<bool()>& until)
     {
-        ::SetCursorPos(ptScreen.x, ptScreen.y);
-        Pump(50);
         // The press and release carry their place, so they land there whatever the pointer did meanwhile.
-        const int cx = ::GetSystemMetrics(SM_CXSCREEN);
-        const int cy = ::GetSystemMetrics(SM_CYSCREEN);
-        INPUT input[2] = {};
-        for (INPUT& in : input)
-        {
-            in.type = INPUT_MOUSE;
-            in.mi.dx = static_cast<LONG>((ptScreen.x * 65535LL + (cx - 1) / 2) / (cx - 1));
-            in.mi.dy = static_cast<LONG>((ptScreen.y * 65535LL + (cy - 1) / 2) / (cy - 1));
-        }
-        input[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTDOWN;
-        input[1].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTUP;
-        ASSERT_EQ(::SendInput(2, input, sizeof(INPUT)), 2u);
-        Pump(200);
-        // A slow system may still hold the clicks.
-        for (int i = 0; i < 40 && ::GetQueueStatus(QS_MOUSEBUTTON) != 0; ++i)
-            Pump(50);
+        INPUT input[2] = {MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTDOWN, ptScreen),
+                          MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTUP, ptScreen)};
+        if (::SendInput(2, input, sizeof(INPUT)) != 2u)
+            return false;
+        return PumpUntil([&] { return HIWORD(::GetQueueStatus(QS_MOUSEBUTTON)) == 0 && until(); });
+    }
+
+    // Keys pressed and let go through the system's input queue.
+    static void Type(const std::vector<INPUT>& keys)
+    {
+        ASSERT_EQ(::SendInput(static_cast<UINT>(keys.size()), const_cast<INPUT*>(keys.data()), sizeof(INPUT)),
+                  keys.size());
+    }
+
+    static INPUT Key(WORD vk, bool bUp)
+    {
+        INPUT in = {};
+        in.type = INPUT_KEYBOARD;
+        in.ki.wVk = vk;
+        in.ki.dwFlags = bUp ? KEYEVENTF_KEYUP : 0;
+        return in;
+    }
+
+    // Closes the help window and waits for the main window to have the keyboard again.
+    void CloseViewer()
+    {
+        if (Viewer() != nullptr)
+            Viewer()->SendMessage(WM_CLOSE);
+        EXPECT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == Frame()->m_hWnd; }));
     }
 
     POINT ButtonCentre(UINT nID) const
@@ -179,10 +195,54 @@ TEST_F(Help, TopicsCommandsOpenOneViewerAtTheContents)
     }
 }
 
+// The topic that context help shows for each command of the menus, the tool
+// bar and the keys, and of the help commands the framework knows.
+const std::map<UINT, std::string>& CommandTopics()
+{
+    static const std::map<UINT, std::string> topics = [] {
+        std::map<UINT, std::string> t = {
+            {ID_FILE_NEW, "File > New"},
+            {ID_FILE_OPEN, "File > Open"},
+            {ID_FILE_SAVE, "File > Save and Save As"},
+            {ID_FILE_SAVE_AS, "File > Save and Save As"},
+            {ID_FILE_PRINT, "File > Print and Print Preview"},
+            {ID_FILE_PRINT_PREVIEW, "File > Print and Print Preview"},
+            {ID_FILE_PRINT_SETUP, "File > Print Setup"},
+            {ID_APP_EXIT, "File > Exit"},
+            {ID_VIEW_TOOLBAR, "The tool bar"},
+            {ID_VIEW_STATUS_BAR, "The status bar"},
+            {ID_WINDOW_SPLIT, "Splitting the window"},
+            {ID_NEXT_PANE, "Splitting the window"},
+            {ID_PREV_PANE, "Splitting the window"},
+            {ID_ZOOM_1, "Magnification 1 to 4"},
+            {ID_ZOOM_2, "Magnification 1 to 4"},
+            {ID_ZOOM_3, "Magnification 1 to 4"},
+            {ID_ZOOM_4, "Magnification 1 to 4"},
+            {ID_LIFETIME_UP, "Increase and decrease the lifetime"},
+            {ID_LIFETIME_DOWN, "Increase and decrease the lifetime"},
+            {ID_LIFETIME_INFINITE, "Infinite lifetime"},
+            {ID_EXCITE_ROW, "Exciting the bottom row"},
+            {ID_REFRESH, "Refreshing the picture"},
+            {ID_HELP_FINDER, "Help"},
+            {ID_CONTEXT_HELP, "Help"},
+            {ID_DEFAULT_HELP, "Help"},
+            {ID_HELP, "Keys"},
+            {ID_HELP_INDEX, "Welcome to Kestovar"},
+            {ID_HELP_USING, "Welcome to Kestovar"},
+            {ID_APP_ABOUT, "Help > About Kestovar"},
+        };
+        for (UINT nID = ID_FILE_MRU_FILE1; nID <= ID_FILE_MRU_FILE16; ++nID)
+            t[nID] = "File > Recent files";
+        return t;
+    }();
+    return topics;
+}
+
 TEST_F(Help, EveryCommandAndWindowOfTheProgramHasItsOwnTopic)
 {
     ASSERT_TRUE(app->ShowHelpContents());
     const CHelpBook& book = Viewer()->GetBook();
+    // What the program offers: its menus, tool bar, keys and the recent-file entries.
     std::set<UINT> commands;
     CollectMenuCommands(Frame()->GetMenu(), commands);
     CToolBar& bar = Frame()->m_toolBar;
@@ -197,19 +257,32 @@ TEST_F(Help, EveryCommandAndWindowOfTheProgramHasItsOwnTopic)
             commands.insert(keys[i].cmd);
     for (UINT nID = ID_FILE_MRU_FILE1; nID <= ID_FILE_MRU_FILE16; ++nID)
         commands.insert(nID);
-    EXPECT_GE(commands.size(), 40u);
     for (UINT nID : commands)
+        EXPECT_EQ(1u, CommandTopics().count(nID)) << "command " << nID << " is missing from the table";
+
+    // Each command's context finds its topic, and asking for it shows that topic.
+    for (const auto& [nID, title] : CommandTopics())
     {
-        SCOPED_TRACE(nID);
+        SCOPED_TRACE(testing::Message() << "command " << nID);
         const int nTopic = book.FindContext(HID_BASE_COMMAND + nID);
         ASSERT_GE(nTopic, 0);
+        EXPECT_EQ(Utf8(book.GetTopics()[static_cast<size_t>(nTopic)].m_strTitle), title);
         EXPECT_FALSE(book.GetTopics()[static_cast<size_t>(nTopic)].m_strText.IsEmpty());
+        EXPECT_TRUE(app->ShowHelpTopic(HID_BASE_COMMAND + nID));
+        EXPECT_EQ(ShownTitle(), title);
     }
-    for (UINT nID : {static_cast<UINT>(IDR_MAINFRAME), static_cast<UINT>(AFX_IDW_TOOLBAR),
-                     static_cast<UINT>(AFX_IDW_STATUS_BAR), static_cast<UINT>(AFX_IDW_PANE_FIRST)})
+    struct Window
     {
-        SCOPED_TRACE(nID);
-        EXPECT_GE(book.FindContext(HID_BASE_RESOURCE + nID), 0);
+        UINT nID;
+        const char* title;
+    };
+    for (const Window& w : {Window{IDR_MAINFRAME, "The world window"}, Window{AFX_IDW_TOOLBAR, "The tool bar"},
+                            Window{AFX_IDW_STATUS_BAR, "The status bar"},
+                            Window{AFX_IDW_PANE_FIRST, "Splitting the window"}})
+    {
+        SCOPED_TRACE(testing::Message() << "window " << w.nID);
+        EXPECT_TRUE(app->ShowHelpTopic(HID_BASE_RESOURCE + w.nID));
+        EXPECT_EQ(ShownTitle(), w.title);
     }
     // A context nobody asked for shows the contents.
     EXPECT_TRUE(app->ShowHelpTopic(HID_BASE_COMMAND + 12345));
@@ -227,23 +300,11 @@ TEST_F(Help, HelpModeShowsItsPromptAndCursorUntilEscape)
     {
         SCOPED_TRACE(entry.name);
         ASSERT_EQ(MessageLine(), "For Help, press F1");
-        if (entry.byKey)
-        {
-            // Typed on the keyboard, through the system's input queue.
-            INPUT keys[4] = {};
-            const WORD vks[4] = {VK_SHIFT, VK_F1, VK_F1, VK_SHIFT};
-            for (int i = 0; i < 4; ++i)
-            {
-                keys[i].type = INPUT_KEYBOARD;
-                keys[i].ki.wVk = vks[i];
-                keys[i].ki.dwFlags = i >= 2 ? KEYEVENTF_KEYUP : 0;
-            }
-            ASSERT_EQ(::SendInput(4, keys, sizeof(INPUT)), 4u);
-        }
+        if (entry.byKey)  // typed on the keyboard, through the system's input queue
+            Type({Key(VK_SHIFT, false), Key(VK_F1, false), Key(VK_F1, true), Key(VK_SHIFT, true)});
         else
             Command(ID_CONTEXT_HELP);
-        Pump(100);
-        EXPECT_TRUE(Frame()->IsInHelpMode());
+        ASSERT_TRUE(PumpUntil([&] { return Frame()->IsInHelpMode() && HIWORD(::GetQueueStatus(QS_KEY)) == 0; }));
         EXPECT_EQ(::GetCapture(), Frame()->m_hWnd);
         EXPECT_EQ(::GetCursor(), ::LoadCursorW(nullptr, IDC_HELP));
         EXPECT_EQ(MessageLine(), "Select an object on which to get Help");
@@ -285,20 +346,20 @@ TEST_F(Help, ClickInHelpModeShowsTheTopicOfWhatWasClicked)
         SCOPED_TRACE(c.what);
         const int zoom = Doc()->m_nZoom;
         const bool infinite = Doc()->m_bInfinite;
-        const int years = Doc()->m_nYears;
+        // A count that File New would set back to 0 and that the paints meanwhile cannot reach again.
+        constexpr int kYears = 1000000;
+        Doc()->m_nYears = kYears;
         // Into help mode through the tool bar's own button, as the user does.
-        Click(ButtonCentre(ID_CONTEXT_HELP));
-        ASSERT_TRUE(Frame()->IsInHelpMode());
-        Click(c.nButton != 0 ? ButtonCentre(c.nButton) : CentreOf(c.hWindow));
-        EXPECT_FALSE(Frame()->IsInHelpMode());
+        ASSERT_TRUE(Click(ButtonCentre(ID_CONTEXT_HELP), [&] { return Frame()->IsInHelpMode(); }));
+        ASSERT_TRUE(Click(c.nButton != 0 ? ButtonCentre(c.nButton) : CentreOf(c.hWindow),
+                          [&] { return !Frame()->IsInHelpMode(); }));
         EXPECT_EQ(ShownTitle(), c.topic);
         // The click named the button; its command did not run.
         EXPECT_EQ(Doc()->m_nZoom, zoom);
         EXPECT_EQ(Doc()->m_bInfinite, infinite);
-        EXPECT_GE(Doc()->m_nYears, years);
-        EXPECT_EQ(MessageLine(), c.message);
-        Viewer()->SendMessage(WM_CLOSE);
-        Pump(50);
+        EXPECT_GE(Doc()->m_nYears, kYears);
+        EXPECT_TRUE(PumpUntil([&] { return MessageLine() == c.message; })) << MessageLine();
+        CloseViewer();
     }
 }
 
@@ -310,8 +371,7 @@ TEST_F(Help, ClickOutsideTheMainWindowLeavesHelpModeWithoutHelp)
     Frame()->OnContextHelp();
     ASSERT_TRUE(Frame()->IsInHelpMode());
     // The help window lies outside the main window.
-    Click(CentreOf(Viewer()->GetTextBox()));
-    EXPECT_FALSE(Frame()->IsInHelpMode());
+    ASSERT_TRUE(Click(CentreOf(Viewer()->GetTextBox()), [&] { return !Frame()->IsInHelpMode(); }));
     EXPECT_NE(::GetCapture(), Frame()->m_hWnd);
     EXPECT_EQ(ShownTitle(), shown);
     EXPECT_EQ(MessageLine(), "For Help, press F1");
@@ -323,7 +383,7 @@ TEST_F(Help, F1ShowsHelpOnTheCurrentContext)
     View()->SetFocus();
     PressKey(VK_F1);
     EXPECT_EQ(ShownTitle(), "The world window");
-    Viewer()->SendMessage(WM_CLOSE);
+    CloseViewer();
 
     // On a highlighted menu item, as the menu reports F1 to the frame.
     HMENU hFile = ::GetSubMenu(Frame()->GetMenu(), 0);
@@ -335,24 +395,21 @@ TEST_F(Help, F1ShowsHelpOnTheCurrentContext)
     info.hItemHandle = hFile;
     Frame()->SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
     EXPECT_EQ(ShownTitle(), "File > Open");
-    Viewer()->SendMessage(WM_CLOSE);
+    CloseViewer();
 
     // F1 typed while the mouse rests on a tool-bar button: that button's command.
     Frame()->SendMessage(WM_KV_SETMESSAGESTRING, ID_FILE_PRINT);
     View()->SetFocus();
-    INPUT keys[2] = {};
-    keys[0].type = keys[1].type = INPUT_KEYBOARD;
-    keys[0].ki.wVk = keys[1].ki.wVk = VK_F1;
-    keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    ASSERT_EQ(::SendInput(2, keys, sizeof(INPUT)), 2u);
-    Pump(300);
-    EXPECT_EQ(ShownTitle(), "File > Print and Print Preview");
-    // F1 in the help window leaves it where it is.
+    Type({Key(VK_F1, false), Key(VK_F1, true)});
+    ASSERT_TRUE(PumpUntil([&] { return ShownTitle() == "File > Print and Print Preview"; })) << ShownTitle();
+    // F1 in the help window leaves it where it is: the Down key typed after it moves on
+    // from that topic to the next one in the list.
     ASSERT_EQ(::GetActiveWindow(), Viewer()->m_hWnd);
-    ASSERT_EQ(::SendInput(2, keys, sizeof(INPUT)), 2u);
-    Pump(300);
-    EXPECT_EQ(ShownTitle(), "File > Print and Print Preview");
-    Viewer()->SendMessage(WM_CLOSE);
+    ASSERT_EQ(::GetFocus(), Viewer()->GetContentsList());
+    Type({Key(VK_F1, false), Key(VK_F1, true), Key(VK_DOWN, false), Key(VK_DOWN, true)});
+    EXPECT_TRUE(PumpUntil([&] { return ShownTitle() != "File > Print and Print Preview"; }));
+    EXPECT_EQ(ShownTitle(), "File > Print Setup");
+    CloseViewer();
 
     // F1 while the highlighted item is still tracked.
     Frame()->SendMessage(WM_MENUSELECT, MAKEWPARAM(ID_LIFETIME_UP, MF_HILITE), reinterpret_cast<LPARAM>(hFile));
@@ -380,33 +437,21 @@ TEST_F(Help, F1InAnOpenMenuShowsTheHighlightedCommand)
     {
         SCOPED_TRACE(c.title);
         // Should the menu not close, a timer ends it so the test cannot hang.
-        const UINT_PTR timer = ::SetTimer(nullptr, 0, 3000, EndMenuTimer);
-        std::vector<INPUT> keys;
-        const auto press = [&keys](WORD vk, bool bUp) {
-            INPUT in = {};
-            in.type = INPUT_KEYBOARD;
-            in.ki.wVk = vk;
-            in.ki.dwFlags = bUp ? KEYEVENTF_KEYUP : 0;
-            keys.push_back(in);
-        };
-        press(VK_MENU, false);
-        press('F', false);
-        press('F', true);
-        press(VK_MENU, true);
+        const UINT_PTR timer = ::SetTimer(nullptr, 0, 60000, EndMenuTimer);
+        std::vector<INPUT> keys = {Key(VK_MENU, false), Key('F', false), Key('F', true), Key(VK_MENU, true)};
         for (WORD vk : c.keys)
         {
-            press(vk, false);
-            press(vk, true);
+            keys.push_back(Key(vk, false));
+            keys.push_back(Key(vk, true));
         }
-        press(VK_F1, false);
-        press(VK_F1, true);
-        ASSERT_EQ(::SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT)), keys.size());
-        Pump(1000);
+        keys.push_back(Key(VK_F1, false));
+        keys.push_back(Key(VK_F1, true));
+        Type(keys);
+        // The menu's own loop runs until the help ends it; then the topic shows.
+        EXPECT_TRUE(PumpUntil([&] { return !ShownTitle().empty(); }));
         ::KillTimer(nullptr, timer);
         EXPECT_EQ(ShownTitle(), c.title);
-        if (Viewer() != nullptr)
-            Viewer()->SendMessage(WM_CLOSE);
-        Pump(100);
+        CloseViewer();
     }
 }
 

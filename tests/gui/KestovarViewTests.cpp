@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "framework/core/CmdUI.h"
 #include "framework/core/FrameworkIds.h"
@@ -40,14 +42,32 @@ TEST_F(KestovarView, EveryPaintAdvancesTheWorldOnce)
     EXPECT_EQ(before + 4, Doc()->m_nYears);
 }
 
-TEST_F(KestovarView, TimerRepaintsAboutTenTimesASecond)
+TEST_F(KestovarView, TimerOfAHundredMillisecondsPaintsOncePerTickAndEachPaintStepsOnce)
 {
+    CKestovarView* view = View();
+    // The view started one timer on its own window: id 1, 100 ms, no callback.
+    std::vector<TimerRequest> own;
+    for (const TimerRequest& r : startupTimers)
+        if (r.hWnd == view->m_hWnd)
+            own.push_back(r);
+    ASSERT_EQ(1u, own.size());
+    EXPECT_EQ(1u, own[0].nIDEvent);
+    EXPECT_EQ(100u, own[0].nElapse);
+    EXPECT_EQ(nullptr, own[0].pfnTimer);
+    EXPECT_EQ(1u, own[0].nResult);
+    EXPECT_EQ(1u, view->m_nTimer);
+
+    // Each tick the window system delivers brings one paint, without erasing, and each paint one year.
+    ViewWatch watch(view);
     const int before = Doc()->m_nYears;
-    Pump(1000);
-    const int steps = Doc()->m_nYears - before;
-    EXPECT_GE(steps, 5);
-    EXPECT_LE(steps, 12);
-    EXPECT_EQ(1u, View()->m_nTimer);
+    ASSERT_TRUE(PumpUntil([&] { return watch.ticks >= 20; })) << watch.ticks << " ticks";
+    EXPECT_EQ(watch.ticks, watch.paints);
+    EXPECT_EQ(0, watch.ticksUnpainted);
+    EXPECT_EQ(0, watch.paintsUntimed);
+    EXPECT_EQ(0, watch.paintsNotOneYear);
+    EXPECT_EQ(0, watch.erases);
+    EXPECT_EQ(0, watch.foreignTicks);
+    EXPECT_EQ(before + watch.paints, Doc()->m_nYears);
 }
 
 TEST_F(KestovarView, RepeatedInitialUpdatesKeepOneTimer)
@@ -55,12 +75,23 @@ TEST_F(KestovarView, RepeatedInitialUpdatesKeepOneTimer)
     CKestovarView* view = View();
     const UINT_PTR timer = view->m_nTimer;
     ASSERT_NE(0u, timer);
-    for (int i = 0; i < 3; ++i)
-        Command(ID_FILE_NEW);
+    {
+        SetTimerLog timers;
+        ASSERT_TRUE(timers.IsActive());
+        for (int i = 0; i < 3; ++i)
+            Command(ID_FILE_NEW);
+        // The running timer goes on; no other is started, nor the same one again.
+        EXPECT_TRUE(timers.For(view->m_hWnd).empty());
+    }
     EXPECT_EQ(timer, view->m_nTimer);
+    PumpPending();  // the paint that the initial updates asked for
+    ViewWatch watch(view);
     const int before = Doc()->m_nYears;
-    Pump(1000);
-    EXPECT_LE(Doc()->m_nYears - before, 12);  // one timer, not four
+    ASSERT_TRUE(PumpUntil([&] { return watch.ticks >= 10; })) << watch.ticks << " ticks";
+    EXPECT_EQ(watch.ticks, watch.paints);
+    EXPECT_EQ(0, watch.paintsNotOneYear);
+    EXPECT_EQ(0, watch.foreignTicks);
+    EXPECT_EQ(before + watch.ticks, Doc()->m_nYears);
 }
 
 TEST_F(KestovarView, ViewWithoutDocumentDrawsNothingAndDoesNotStep)
@@ -109,24 +140,35 @@ TEST_F(KestovarView, ZoomCommandsSetExtentChecksAndErase)
     }
 }
 
+// A client point right of the picture at magnification 1 and inside it at
+// magnification 2, on whatever screen the view fills.
+CPoint RightOfTheSmallPicture(CKestovarView* view)
+{
+    CRect rc;
+    view->GetClientRect(&rc);
+    EXPECT_GT(rc.right, kWorldSize + 8) << "the view is too narrow to show anything beside the picture";
+    EXPECT_GT(rc.bottom, 40);
+    return CPoint((kWorldSize + std::min<int>(rc.right, 2 * kWorldSize)) / 2, 20);
+}
+
 TEST_F(KestovarView, ShrinkingThePictureErasesWhatItLeaves)
 {
     CKestovarView* view = View();
-    Command(ID_ZOOM_2);
-    Pump(300);
-    // Beyond 512 pixels the larger picture shows (empty blue or a living cell).
-    const COLORREF inside = PixelOf(view->m_hWnd, 700, 20);
-    EXPECT_NE(RGB(0, 0, 0x45), inside);
-    // A timer repaint at the smaller size leaves the old picture there.
     ::KillTimer(view->m_hWnd, view->m_nTimer);
+    const CPoint beside = RightOfTheSmallPicture(view);
+    Command(ID_ZOOM_2);
+    view->UpdateWindow();
+    // Beyond 512 pixels the larger picture shows (empty blue or a living cell).
+    EXPECT_NE(RGB(0, 0, 0x45), PixelOf(view->m_hWnd, beside.x, beside.y));
+    // A repaint at the smaller size without erasing (as the timer's) leaves the old picture there.
     Doc()->m_nZoom = 1;
     view->InvalidateRect(nullptr, FALSE);
     view->UpdateWindow();
-    EXPECT_NE(RGB(0, 0, 0x45), PixelOf(view->m_hWnd, 700, 20));
+    EXPECT_NE(RGB(0, 0, 0x45), PixelOf(view->m_hWnd, beside.x, beside.y));
     // The command erases it.
     Command(ID_ZOOM_1);
     view->UpdateWindow();
-    EXPECT_EQ(RGB(0, 0, 0x45), PixelOf(view->m_hWnd, 700, 20));
+    EXPECT_EQ(RGB(0, 0, 0x45), PixelOf(view->m_hWnd, beside.x, beside.y));
     EXPECT_EQ(RGB(0, 0, 0x60), PixelOf(view->m_hWnd, 2, 2));  // row 511 is empty in a new world
 }
 
@@ -174,7 +216,14 @@ TEST_F(KestovarView, SpaceExcitesTheBottomRowAndF5Refreshes)
 {
     CKestovarView* view = View();
     ::KillTimer(view->m_hWnd, view->m_nTimer);
+    // On a screen lower than the picture, scrolled so that its bottom line shows.
+    CRect client;
+    view->GetClientRect(&client);
+    view->ScrollToPosition(CPoint(0, std::max<int>(0, kWorldSize - client.bottom)));
     PumpPending();
+    const CPoint scrolled = view->GetScrollPosition();
+    const CPoint bottomLine(100 - scrolled.x, kWorldSize - 1 - scrolled.y);
+    const CPoint beside = RightOfTheSmallPicture(view);
     CKestovarDoc* doc = Doc();
     doc->m_nLifetime = 77;
     const int years = doc->m_nYears;
@@ -185,7 +234,7 @@ TEST_F(KestovarView, SpaceExcitesTheBottomRowAndF5Refreshes)
     // The next paint shows the row at the bottom of the picture.
     view->InvalidateRect(nullptr, FALSE);
     view->UpdateWindow();
-    EXPECT_EQ(RGB(255, 255, 0), PixelOf(view->m_hWnd, 100, 511));
+    EXPECT_EQ(RGB(255, 255, 0), PixelOf(view->m_hWnd, bottomLine.x, bottomLine.y));
 
     doc->m_bInfinite = true;
     doc->m_nLifetime = 0;
@@ -195,15 +244,15 @@ TEST_F(KestovarView, SpaceExcitesTheBottomRowAndF5Refreshes)
 
     // F5 erases what lies around the picture and repaints once.
     HDC hdc = ::GetDC(view->m_hWnd);
-    const RECT mark = {600, 10, 640, 50};
+    const RECT mark = {beside.x - 4, beside.y - 4, beside.x + 4, beside.y + 4};
     ::FillRect(hdc, &mark, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
     ::ReleaseDC(view->m_hWnd, hdc);
-    EXPECT_EQ(RGB(255, 255, 255), PixelOf(view->m_hWnd, 620, 30));
+    EXPECT_EQ(RGB(255, 255, 255), PixelOf(view->m_hWnd, beside.x, beside.y));
     const int before = doc->m_nYears;
     PressKey(VK_F5);
     view->UpdateWindow();
     EXPECT_EQ(before + 1, doc->m_nYears);
-    EXPECT_EQ(RGB(0, 0, 0x45), PixelOf(view->m_hWnd, 620, 30));
+    EXPECT_EQ(RGB(0, 0, 0x45), PixelOf(view->m_hWnd, beside.x, beside.y));
 }
 
 // Whether a menu (with its submenus) has an item for the command.

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "framework/core/CmdUI.h"
-#include "framework/win32/DC.h"
 #include "framework/core/FrameworkIds.h"
+#include "framework/win32/FrameworkMessages.h"
 #include "res/resource.h"
 #include "tests/gui/support/AppFixture.h"
+#include "tests/gui/support/StatusFont.h"
 
 namespace {
 
@@ -17,24 +20,28 @@ CString Caption(CWnd* pWnd)
     return pWnd->GetWindowText();
 }
 
-// Width of a text in the status bar's font.
-int TextWidth(CStatusBar& bar, const CString& text)
-{
-    HFONT hFont = bar.GetFont();
-    CClientDC dc(nullptr);
-    HGDIOBJ old = hFont != nullptr ? dc.SelectObject(hFont) : nullptr;
-    const int cx = dc.GetTextExtent(text, text.GetLength()).cx;
-    if (hFont != nullptr)
-        dc.SelectObject(old);
-    return cx;
-}
-
 int PaneWidth(CStatusBar& bar, int index)
 {
     UINT id = 0, style = 0;
     int cx = 0;
     bar.GetPaneInfo(index, id, style, cx);
     return cx;
+}
+
+CRect PaneRect(CStatusBar& bar, int index)
+{
+    CRect rc;
+    bar.GetItemRect(index, &rc);
+    return rc;
+}
+
+// The text the status control itself holds for a pane.
+CString ShownText(CStatusBar& bar, int index)
+{
+    wchar_t buf[256] = {};
+    if (LOWORD(bar.SendMessage(SB_GETTEXTLENGTHW, index)) < 256)
+        bar.SendMessage(SB_GETTEXTW, index, reinterpret_cast<LPARAM>(buf));
+    return CString(buf);
 }
 
 TEST_F(MainFrame, StyleAndCaption)
@@ -80,6 +87,8 @@ TEST_F(MainFrame, StatusPanesShowYearsAndLifetimeAtTheirTextWidth)
     };
     ::KillTimer(View()->m_hWnd, View()->m_nTimer);
     PumpPending();
+    // The panes are measured in the system's status font.
+    EXPECT_TRUE(IsSystemStatusFont(bar.GetFont()));
     std::vector<int> yearsWidths, lifetimeWidths;
     for (const Case& c : cases)
     {
@@ -90,8 +99,16 @@ TEST_F(MainFrame, StatusPanesShowYearsAndLifetimeAtTheirTextWidth)
         app->OnIdle(0);
         EXPECT_EQ(CString(c.yearsText), bar.GetPaneText(1));
         EXPECT_EQ(CString(c.lifetimeText), bar.GetPaneText(2));
-        EXPECT_EQ(TextWidth(bar, c.yearsText), PaneWidth(bar, 1));
-        EXPECT_EQ(TextWidth(bar, c.lifetimeText), PaneWidth(bar, 2));
+        EXPECT_EQ(CString(c.yearsText), ShownText(bar, 1));
+        EXPECT_EQ(CString(c.lifetimeText), ShownText(bar, 2));
+        EXPECT_EQ(StatusTextWidth(c.yearsText), PaneWidth(bar, 1));
+        EXPECT_EQ(StatusTextWidth(c.lifetimeText), PaneWidth(bar, 2));
+        // The control lays the panes out again: each keeps the same margin round its text, and
+        // the panes to the right move with it.
+        const int margin = PaneRect(bar, 3).Width() - PaneWidth(bar, 3);
+        EXPECT_EQ(margin, PaneRect(bar, 1).Width() - PaneWidth(bar, 1));
+        EXPECT_EQ(margin, PaneRect(bar, 2).Width() - PaneWidth(bar, 2));
+        EXPECT_EQ(PaneRect(bar, 2).left - PaneRect(bar, 1).right, PaneRect(bar, 3).left - PaneRect(bar, 2).right);
         yearsWidths.push_back(PaneWidth(bar, 1));
         lifetimeWidths.push_back(PaneWidth(bar, 2));
     }
@@ -119,11 +136,14 @@ TEST_F(MainFrame, HiddenStatusBarIsNotUpdatedAndCatchesUp)
     EXPECT_FALSE(bar.IsWindowVisible());
     Doc()->m_nYears = 6;
     app->OnIdle(0);
+    bar.OnUpdateCmdUI(Frame(), FALSE);
     EXPECT_EQ(CString(_T("Прошло лет - 5")), bar.GetPaneText(1));
+    EXPECT_EQ(CString(_T("Прошло лет - 5")), ShownText(bar, 1));
     Command(ID_VIEW_STATUS_BAR);
     EXPECT_TRUE(bar.IsWindowVisible());
     app->OnIdle(0);
     EXPECT_EQ(CString(_T("Прошло лет - 6")), bar.GetPaneText(1));
+    EXPECT_EQ(CString(_T("Прошло лет - 6")), ShownText(bar, 1));
 }
 
 TEST_F(MainFrame, BarsHideAndShowWithTheirChecks)
@@ -171,24 +191,56 @@ TEST_F(MainFrame, LayoutPutsToolBarOnTopStatusBarBelowAndPanesBetween)
     EXPECT_EQ(client.Width(), pane.Width());
 }
 
-TEST_F(MainFrame, FourPanesRunFourTimesAsFast)
+TEST_F(MainFrame, EachOfFourPanesRunsItsOwnTimerAndEveryPaneStepsTheWorld)
 {
-    const int start = Doc()->m_nYears;
-    Pump(1500);
-    const int onePane = Doc()->m_nYears - start;
     CSplitterWnd& splitter = Frame()->m_splitter;
+    CKestovarView* first = View();
+    SetTimerLog timers;
+    ASSERT_TRUE(timers.IsActive());
     ASSERT_TRUE(splitter.SplitRow(200));
     ASSERT_TRUE(splitter.SplitColumn(300));
     ASSERT_EQ(2, splitter.GetRowCount());
     ASSERT_EQ(2, splitter.GetColumnCount());
     const auto views = Views();
     ASSERT_EQ(4u, views.size());
+    // Each new pane started one timer of its own: id 1, 100 ms; the first pane's runs on.
     for (CKestovarView* v : views)
+    {
+        SCOPED_TRACE(v == first ? "first pane" : "new pane");
+        const std::vector<TimerRequest> own = timers.For(v->m_hWnd);
+        if (v == first)
+        {
+            EXPECT_TRUE(own.empty());
+        }
+        else
+        {
+            ASSERT_EQ(1u, own.size());
+            EXPECT_EQ(1u, own[0].nIDEvent);
+            EXPECT_EQ(100u, own[0].nElapse);
+            EXPECT_EQ(nullptr, own[0].pfnTimer);
+        }
         EXPECT_EQ(1u, v->m_nTimer);
-    const int split = Doc()->m_nYears;
-    Pump(1500);
-    const int fourPanes = Doc()->m_nYears - split;
-    EXPECT_GE(fourPanes, 3 * onePane - 3) << "one pane " << onePane << ", four panes " << fourPanes;
+    }
+
+    // Every tick of every pane paints that pane once, and every paint steps the shared world:
+    // with four panes the world takes four steps for each round of ticks.
+    PumpPending();  // the new panes' first paints
+    std::vector<std::unique_ptr<ViewWatch>> watches;
+    for (CKestovarView* v : views)
+        watches.push_back(std::make_unique<ViewWatch>(v));
+    const int start = Doc()->m_nYears;
+    ASSERT_TRUE(PumpUntil([&] {
+        return std::all_of(watches.begin(), watches.end(), [](const auto& w) { return w->ticks >= 10; });
+    }));
+    int paints = 0;
+    for (const auto& w : watches)
+    {
+        EXPECT_EQ(w->ticks, w->paints);
+        EXPECT_EQ(0, w->paintsNotOneYear);
+        EXPECT_EQ(0, w->paintsUntimed);
+        paints += w->paints;
+    }
+    EXPECT_EQ(start + paints, Doc()->m_nYears);
     app->OnIdle(0);
     CString expected;
     expected.Format(_T("Прошло лет - %i"), Doc()->m_nYears);
@@ -198,16 +250,33 @@ TEST_F(MainFrame, FourPanesRunFourTimesAsFast)
 TEST_F(MainFrame, MessageLineShowsPromptsAndTheIdleText)
 {
     CStatusBar& bar = Frame()->m_statusBar;
-    PumpPending();
-    EXPECT_EQ(CString(_T("For Help, press F1")), bar.GetPaneText(0));
-    Frame()->SendMessage(WM_MENUSELECT, MAKEWPARAM(ID_FILE_NEW, MF_STRING), 0);
-    EXPECT_EQ(CString(_T("Create a new document")), bar.GetPaneText(0));
-    Frame()->SendMessage(WM_MENUSELECT, MAKEWPARAM(ID_ZOOM_2, MF_STRING), 0);
-    EXPECT_EQ(CString(), bar.GetPaneText(0));
-    Frame()->SendMessage(WM_MENUSELECT, MAKEWPARAM(SC_MAXIMIZE, MF_STRING | MF_SYSMENU), 0);
-    EXPECT_EQ(CString(_T("Enlarge the window to full size")), bar.GetPaneText(0));
-    Frame()->SendMessage(WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
-    EXPECT_EQ(CString(_T("For Help, press F1")), bar.GetPaneText(0));
+    ASSERT_TRUE(PumpUntil([&] { return ShownText(bar, 0) == CString(_T("For Help, press F1")); }));
+    // What the menus and the tool bar's buttons tell the frame, in turn.
+    struct Case
+    {
+        const char* what;
+        UINT message;
+        WPARAM wParam;
+        const TCHAR* text;
+    };
+    const Case cases[] = {
+        {"menu item", WM_MENUSELECT, MAKEWPARAM(ID_FILE_NEW, MF_STRING), _T("Create a new document")},
+        {"menu item without a prompt", WM_MENUSELECT, MAKEWPARAM(ID_ZOOM_2, MF_STRING), _T("")},
+        {"system menu item", WM_MENUSELECT, MAKEWPARAM(SC_MAXIMIZE, MF_STRING | MF_SYSMENU),
+         _T("Enlarge the window to full size")},
+        {"menu closed", WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), _T("For Help, press F1")},
+        {"button", WM_KV_SETMESSAGESTRING, ID_FILE_OPEN, _T("Open an existing document")},
+        {"button left", WM_KV_POPMESSAGESTRING, 0, _T("For Help, press F1")},
+        {"button without a prompt", WM_KV_SETMESSAGESTRING, ID_LIFETIME_UP, _T("")},
+        {"that button left", WM_KV_POPMESSAGESTRING, 0, _T("For Help, press F1")},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Frame()->SendMessage(c.message, c.wParam, 0);
+        EXPECT_EQ(CString(c.text), bar.GetPaneText(0));
+        EXPECT_EQ(CString(c.text), ShownText(bar, 0));
+    }
 }
 
 TEST_F(MainFrame, MenuItemsTakeTheirStateWhenTheMenuOpens)

@@ -110,14 +110,26 @@ struct OwnPdfsRemoved
     }
 };
 
-// Waits up to the time for a PDF that is not among those before.
-bool NewPdfAppears(const std::set<std::wstring>& before, int milliseconds)
+// How long a job may take to reach the printer's folder on a busy machine.
+constexpr int kJobTimeout = 120000;
+
+// This process's PDF files that are not among those before.
+std::set<std::wstring> NewPdfs(const std::set<std::wstring>& before)
 {
-    for (int waited = 0; waited <= milliseconds; waited += 250)
+    std::set<std::wstring> added;
+    for (const std::wstring& f : PdfFiles())
+        if (before.count(f) == 0)
+            added.insert(f);
+    return added;
+}
+
+// Waits up to kJobTimeout for a PDF that is not among those before.
+bool NewPdfAppears(const std::set<std::wstring>& before)
+{
+    for (int waited = 0; waited <= kJobTimeout; waited += 250)
     {
-        for (const std::wstring& f : PdfFiles())
-            if (before.count(f) == 0)
-                return true;
+        if (!NewPdfs(before).empty())
+            return true;
         ::Sleep(250);
     }
     return false;
@@ -145,6 +157,34 @@ protected:
         PumpPending();
         return PdfFiles();
     }
+
+    // Prints a job of another title and waits for its file. The printer takes its jobs in the
+    // order they came, so the file of any job given before it has arrived by then. The files
+    // besides the marker's that are not among those before; ok tells whether the marker came.
+    std::set<std::wstring> PdfsBeforeAMarkerJob(const std::set<std::wstring>& before, bool& ok)
+    {
+        const std::wstring marker = JobTitle() + L"marker";
+        Doc()->SetTitle(marker.c_str());
+        {
+            DialogAnswer noDialog(IDCANCEL);
+            Command(ID_FILE_PRINT_DIRECT);
+            EXPECT_EQ(0, noDialog.answered);
+        }
+        const auto isMarker = [&](const std::wstring& f) { return f.compare(0, marker.size(), marker) == 0; };
+        ok = false;
+        for (int waited = 0; !ok && waited <= kJobTimeout; waited += 250)
+        {
+            for (const std::wstring& f : NewPdfs(before))
+                ok = ok || isMarker(f);
+            if (!ok)
+                ::Sleep(250);
+        }
+        std::set<std::wstring> others;
+        for (const std::wstring& f : NewPdfs(before))
+            if (!isMarker(f))
+                others.insert(f);
+        return others;
+    }
 };
 
 TEST_F(Printing, WineSeesThePdfPrinter)
@@ -167,7 +207,7 @@ TEST_F(Printing, DirectPrintingPrintsOnePageAndAdvancesTheWorldOnce)
     EXPECT_EQ(years + 1, Doc()->m_nYears);
     EXPECT_EQ(0, noDialog.answered) << "direct printing showed " << CString(noDialog.caption.c_str()).GetString();
     EXPECT_TRUE(services.messages.empty());
-    EXPECT_TRUE(NewPdfAppears(before, 30000));
+    EXPECT_TRUE(NewPdfAppears(before));
     // The main window takes input again after the job.
     EXPECT_TRUE(Frame()->IsWindowEnabled());
 }
@@ -183,8 +223,10 @@ TEST_F(Printing, CancelInThePrintingBoxAbortsTheJob)
     // Cancelled before the page: nothing drawn, nothing printed, and the application goes on.
     EXPECT_EQ(years, Doc()->m_nYears);
     EXPECT_TRUE(services.messages.empty());
-    EXPECT_FALSE(NewPdfAppears(before, 5000));
     EXPECT_TRUE(Frame()->IsWindowEnabled());
+    bool markerCame = false;
+    EXPECT_TRUE(PdfsBeforeAMarkerJob(before, markerCame).empty());
+    EXPECT_TRUE(markerCame);
 }
 
 TEST_F(Printing, CancelledPrintDialogPrintsNothingAndDoesNotStep)
@@ -197,7 +239,9 @@ TEST_F(Printing, CancelledPrintDialogPrintsNothingAndDoesNotStep)
     EXPECT_EQ(1, cancel.answered);
     EXPECT_EQ(years, Doc()->m_nYears);
     EXPECT_TRUE(services.messages.empty());
-    EXPECT_FALSE(NewPdfAppears(before, 3000));
+    bool markerCame = false;
+    EXPECT_TRUE(PdfsBeforeAMarkerJob(before, markerCame).empty());
+    EXPECT_TRUE(markerCame);
 }
 
 TEST_F(Printing, ConfirmedPrintDialogPrintsThePage)
@@ -209,7 +253,7 @@ TEST_F(Printing, ConfirmedPrintDialogPrintsThePage)
     Command(ID_FILE_PRINT);
     EXPECT_EQ(1, ok.answered);
     EXPECT_EQ(years + 1, Doc()->m_nYears);
-    EXPECT_TRUE(NewPdfAppears(before, 30000));
+    EXPECT_TRUE(NewPdfAppears(before));
 }
 
 TEST_F(Printing, PrintSetupChoiceStaysTheDefaultAndCancelKeepsIt)

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "framework/win32/DC.h"
 #include "tests/gui/support/SplitterFixture.h"
 
@@ -21,6 +19,18 @@ protected:
     {
         ::SetWindowPos(m_pFrame->m_hWnd, nullptr, 0, 0, cx, cy, SWP_NOZORDER | SWP_NOMOVE);
         Pump();
+    }
+    // Sizes the frame so that the view's client area, with the bars it shows now, is cx by cy pixels.
+    void SetClient(int cx, int cy) const
+    {
+        for (int i = 0; i < 4 && Client() != CSize(cx, cy); ++i)
+        {
+            CRect rc;
+            m_pFrame->GetWindowRect(&rc);
+            const CSize client = Client();
+            Resize(rc.Width() + cx - client.cx, rc.Height() + cy - client.cy);
+        }
+        ASSERT_EQ(CSize(cx, cy), Client());
     }
     void Bar(UINT message, UINT code, int pos = 0) const
     {
@@ -47,50 +57,63 @@ SCROLLINFO BarInfo(HWND hWnd, int nBar)
 TEST_F(ScrollView, DefaultStepsAreATenthOfTheExtentAndOfThePage)
 {
     Resize(400, 300);
+    // Each axis on its own, in whole pixels, rounded down.
     struct Case
     {
-        int zoom;
-        int page;
-        int line;
-    } cases[] = {{1, 51, 5}, {2, 102, 10}, {3, 153, 15}, {4, 204, 20}};
+        CSize extent;
+        CSize page;
+        CSize line;
+    } cases[] = {
+        {{1999, 1050}, {199, 105}, {19, 10}},
+        {{1234, 4321}, {123, 432}, {12, 43}},
+        {{3000, 2600}, {300, 260}, {30, 26}},
+    };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << "magnification " << c.zoom);
-        View()->SetScrollSizes(MM_TEXT, CSize(512 * c.zoom, 512 * c.zoom), sizeDefault, sizeDefault);
-        EXPECT_EQ(CSize(512 * c.zoom, 512 * c.zoom), View()->GetTotalSize());
-        EXPECT_EQ(CSize(c.page, c.page), View()->GetPageSize());
-        EXPECT_EQ(CSize(c.line, c.line), View()->GetLineSize());
+        SCOPED_TRACE(testing::Message() << c.extent.cx << " x " << c.extent.cy);
+        View()->SetScrollSizes(MM_TEXT, c.extent, sizeDefault, sizeDefault);
+        EXPECT_EQ(c.extent, View()->GetTotalSize());
+        EXPECT_EQ(c.page, View()->GetPageSize());
+        EXPECT_EQ(c.line, View()->GetLineSize());
         // The bars' track and arrows step by them.
         View()->ScrollToPosition(CPoint(0, 0));
         Bar(WM_VSCROLL, SB_PAGEDOWN);
         Bar(WM_VSCROLL, SB_LINEDOWN);
         Bar(WM_HSCROLL, SB_LINEDOWN);
-        EXPECT_EQ(CPoint(c.line, c.page + c.line), View()->GetScrollPosition());
+        EXPECT_EQ(CPoint(c.line.cx, c.page.cy + c.line.cy), View()->GetScrollPosition());
     }
 }
 
 TEST_F(ScrollView, SettingTheSizesAgainKeepsThePositionInTheNewRange)
 {
+    // With both bars, a client of 600 x 400: a picture of 2048 scrolls to 1448 across and 1648 down.
+    View()->SetScrollSizes(MM_TEXT, CSize(2048, 2048));
+    SetClient(600, 400);
     struct Case
     {
         int from;
         int to;
-    } cases[] = {{2048, 1536}, {2048, 1024}, {2048, 512}, {1024, 2048}};
+        CPoint atTheEnd;  // the position at the end of the first extent
+        CPoint after;     // and in the second
+    } cases[] = {
+        {2048, 1536, {1448, 1648}, {936, 1136}},
+        {2048, 1024, {1448, 1648}, {424, 624}},
+        {2048, 700, {1448, 1648}, {100, 300}},
+        {2048, 300, {1448, 1648}, {0, 0}},   // all of it fits
+        {1024, 2048, {424, 624}, {424, 624}},  // a larger picture keeps the place
+    };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
         View()->SetScrollSizes(MM_TEXT, CSize(c.from, c.from));
         Bar(WM_VSCROLL, SB_BOTTOM);
         Bar(WM_HSCROLL, SB_BOTTOM);
-        const CSize before = Client();
-        EXPECT_EQ(CPoint(c.from - before.cx, c.from - before.cy), View()->GetScrollPosition());
+        EXPECT_EQ(c.atTheEnd, View()->GetScrollPosition());
         View()->SetScrollSizes(MM_TEXT, CSize(c.to, c.to));
         Pump();
-        const CSize after = Client();
-        const CPoint expected(std::min<int>(c.from - before.cx, std::max<int>(0, c.to - after.cx)),
-                              std::min<int>(c.from - before.cy, std::max<int>(0, c.to - after.cy)));
-        EXPECT_EQ(expected, View()->GetScrollPosition());
-        EXPECT_EQ(expected.y, ::GetScrollPos(View()->m_hWnd, SB_VERT));
+        EXPECT_EQ(c.after, View()->GetScrollPosition());
+        EXPECT_EQ(c.after.x, ::GetScrollPos(View()->m_hWnd, SB_HORZ));
+        EXPECT_EQ(c.after.y, ::GetScrollPos(View()->m_hWnd, SB_VERT));
     }
 }
 
@@ -202,10 +225,10 @@ TEST_F(ScrollView, AScrollPaintsOnceAndAScrollThatMovesNothingNotAtAll)
 
 TEST_F(ScrollView, BarCodesMoveThePosition)
 {
-    const CSize client = Client();
+    SetClient(600, 400);
     const CPoint start(400, 400);
-    const int maxY = 2048 - client.cy;
-    const int maxX = 2048 - client.cx;
+    const int maxY = 1648;  // 2048 less the client's 400
+    const int maxX = 1448;  // 2048 less 600
     struct Case
     {
         UINT code;
@@ -239,9 +262,9 @@ TEST_F(ScrollView, BarCodesMoveThePosition)
 
 TEST_F(ScrollView, KeysScrollByLinesPagesAndToTheEnds)
 {
-    const CSize client = Client();
+    SetClient(600, 400);
     const CPoint start(400, 400);
-    const CPoint max(2048 - client.cx, 2048 - client.cy);
+    const CPoint max(1448, 1648);  // 2048 less the client's 600 x 400
     struct Case
     {
         const char* what;

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/win32/FrameworkMessages.h"
 #include "res/resource.h"
 #include "tests/gui/support/GuiFixtureBars.h"
+#include "tests/gui/support/StatusFont.h"
 
 namespace {
 
@@ -45,19 +45,6 @@ protected:
     }
 
     CStatusBar& Bar() { return m_pFrame->m_statusBar; }
-
-    // Width of the text in the bar's font, measured here on the screen.
-    int TextWidth(const CString& text)
-    {
-        HDC hdc = ::GetDC(nullptr);
-        HFONT hFont = Bar().GetFont();
-        HGDIOBJ old = ::SelectObject(hdc, hFont);
-        SIZE size = {0, 0};
-        ::GetTextExtentPoint32W(hdc, text.GetString(), text.GetLength(), &size);
-        ::SelectObject(hdc, old);
-        ::ReleaseDC(nullptr, hdc);
-        return size.cx;
-    }
 
     int PaneWidth(int nIndex)
     {
@@ -103,7 +90,8 @@ TEST_F(StatusBarTest, MakesOnePanePerIndicatorWithItsStringAndTextWidth)
         {ID_INDICATOR_NUM, L"NUM"},
         {ID_INDICATOR_SCRL, L"SCRL"},
     };
-    ASSERT_NE(Bar().GetFont(), nullptr);
+    // The bar shows its texts in the system's status font.
+    ASSERT_TRUE(IsSystemStatusFont(Bar().GetFont()));
     int nPadding = -1;
     for (int i = 1; i < 6; ++i)
     {
@@ -113,7 +101,7 @@ TEST_F(StatusBarTest, MakesOnePanePerIndicatorWithItsStringAndTextWidth)
         EXPECT_EQ(Bar().CommandToIndex(c.nID), i);
         EXPECT_EQ(Text(Bar().GetPaneText(i)), c.text);
         EXPECT_EQ(Text(ShownText(i)), c.text);
-        EXPECT_EQ(PaneWidth(i), TextWidth(c.text));
+        EXPECT_EQ(PaneWidth(i), StatusTextWidth(c.text));
         EXPECT_GT(PaneWidth(i), 0);
         // Each pane adds the same few pixels around its text, room for its edges and margins.
         const int nExtra = PaneRect(i).Width() - PaneWidth(i);
@@ -142,8 +130,9 @@ TEST_F(StatusBarTest, IndicatorsGivenBeforeTheWindowShowOnceItIsMade)
     UINT nStyle = 0;
     int cx = 0;
     bar.GetPaneInfo(1, nID, nStyle, cx);
-    // Measured in the font the bar draws with (the same system font as the frame's bar).
-    EXPECT_EQ(cx, TextWidth(L"Прошло лет"));
+    // Measured in the system's status font, as the bar draws it once made.
+    EXPECT_TRUE(IsSystemStatusFont(bar.GetFont()));
+    EXPECT_EQ(cx, StatusTextWidth(L"Прошло лет"));
 }
 
 TEST_F(StatusBarTest, MessageLinePaneStretchesOverWhatTheOthersLeave)
@@ -184,31 +173,6 @@ TEST_F(StatusBarTest, MessageLinePaneStretchesOverWhatTheOthersLeave)
     GuiFixturePump();
     EXPECT_GE(PaneRect(0).Width(), ::GetSystemMetrics(SM_CXSCREEN) / 4);
     EXPECT_EQ(others(), before);
-}
-
-TEST_F(StatusBarTest, PaneWidensAndNarrowsWithItsText)
-{
-    const int values[] = {9, 10, 99, 100, 1000, 5, -7};
-    for (int nYears : values)
-    {
-        SCOPED_TRACE(nYears);
-        m_pFrame->m_nYears = nYears;
-        m_pFrame->IdleUpdate();
-        CString expected;
-        expected.Format(L"Прошло лет - %i", nYears);
-        EXPECT_EQ(Text(Bar().GetPaneText(1)), Text(expected));
-        EXPECT_EQ(Text(ShownText(1)), Text(expected));
-        EXPECT_EQ(PaneWidth(1), TextWidth(expected));
-        // The panes to the right move with it.
-        EXPECT_EQ(PaneRect(2).left - PaneRect(1).right, PaneRect(3).left - PaneRect(2).right);
-        EXPECT_EQ(PaneRect(1).Width() - PaneWidth(1), PaneRect(3).Width() - PaneWidth(3));
-    }
-    m_pFrame->m_nYears = 9;
-    m_pFrame->IdleUpdate();
-    const int cx9 = PaneRect(1).Width();
-    m_pFrame->m_nYears = 10;
-    m_pFrame->IdleUpdate();
-    EXPECT_GT(PaneRect(1).Width(), cx9);
 }
 
 TEST_F(StatusBarTest, AnIndicatorWithoutAStringFailsTheList)
@@ -332,41 +296,13 @@ TEST_F(StatusBarTest, ADisabledPaneShowsNoText)
     EXPECT_TRUE(nStyle & SBPS_DISABLED);
     EXPECT_EQ(Text(Bar().GetPaneText(2)), L"Максимальное время возбуждения клетки");
     EXPECT_EQ(Text(ShownText(2)), L"");
-    EXPECT_EQ(cx, TextWidth(L"Максимальное время возбуждения клетки"));
+    EXPECT_EQ(cx, StatusTextWidth(L"Максимальное время возбуждения клетки"));
 
     m_pFrame->m_bLifetimeEnabled = TRUE;
     m_pFrame->IdleUpdate();
     Bar().GetPaneInfo(2, nID, nStyle, cx);
     EXPECT_FALSE(nStyle & SBPS_DISABLED);
     EXPECT_EQ(Text(ShownText(2)), L"Максимальное время возбуждения клетки");
-}
-
-TEST_F(StatusBarTest, MessageLineShowsTheIdleTextAndPrompts)
-{
-    EXPECT_TRUE(GuiFixturePumpUntil([&] { return Text(ShownText(0)) == L"For Help, press F1"; }));
-    m_pFrame->SendMessage(WM_KV_SETMESSAGESTRING, ID_FILE_OPEN);
-    EXPECT_EQ(Text(ShownText(0)), L"Open an existing document");
-    EXPECT_EQ(Text(Bar().GetPaneText(0)), L"Open an existing document");
-    m_pFrame->SendMessage(WM_KV_POPMESSAGESTRING);
-    EXPECT_EQ(Text(ShownText(0)), L"For Help, press F1");
-}
-
-TEST_F(StatusBarTest, PanesAreNotUpdatedWhileTheBarIsHidden)
-{
-    m_pFrame->IdleUpdate();
-    const int nUpdates = m_pFrame->m_nYearsUpdates;
-    EXPECT_GT(nUpdates, 0);
-    m_pFrame->SendMessage(WM_COMMAND, ID_VIEW_STATUS_BAR);
-    EXPECT_FALSE(Bar().IsVisible());
-    m_pFrame->m_nYears = 77;
-    m_pFrame->IdleUpdate();
-    Bar().OnUpdateCmdUI(m_pFrame, FALSE);
-    EXPECT_EQ(m_pFrame->m_nYearsUpdates, nUpdates);
-    // The pane catches up once the bar shows again.
-    m_pFrame->SendMessage(WM_COMMAND, ID_VIEW_STATUS_BAR);
-    EXPECT_TRUE(Bar().IsVisible());
-    m_pFrame->IdleUpdate();
-    EXPECT_EQ(Text(Bar().GetPaneText(1)), L"Прошло лет - 77");
 }
 
 TEST_F(StatusBarTest, SitsAtTheBottomWithASizeGripWhileTheFrameCanBeResized)

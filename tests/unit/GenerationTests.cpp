@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstddef>
 #include <cstring>
+#include <ostream>
 #include <random>
 
 #include "tests/support/ReferenceGeneration.h"
@@ -24,87 +26,194 @@ struct World
     }
 };
 
-const GenerationPath kPaths[] = {GenerationPath::Portable, GenerationPath::Sse2, GenerationPath::Avx2};
-
 const char* PathName(GenerationPath path)
 {
     switch (path)
     {
     case GenerationPath::Portable:
-        return "portable";
+        return "Portable";
     case GenerationPath::Sse2:
-        return "SSE2";
+        return "Sse2";
     default:
-        return "AVX2";
+        return "Avx2";
     }
 }
 
-// Runs every available path of the kernel and the reference side by side and
-// compares field and masks byte for byte after every step.
-void ExpectSameAsReference(const Field& start, int steps, bool infinite, const std::vector<std::uint8_t>& lifetimes,
-                           std::mt19937& rng)
+}  // namespace
+
+// Test names and failure messages show a path by its name.
+static void PrintTo(GenerationPath path, std::ostream* os)
 {
-    struct Run
+    *os << PathName(path);
+}
+
+namespace {
+
+// Field and masks of kCellCount bytes each, placed at the given distances past
+// a 64-byte boundary.
+class Arrays
+{
+public:
+    struct Offsets
     {
-        GenerationPath path;
-        std::vector<std::uint8_t> cells, birth, death;
+        int cells, birth, death;
     };
-    std::vector<Run> runs;
-    for (GenerationPath path : kPaths)
-        if (IsGenerationPathAvailable(path))
-            runs.push_back({path, start.cells, std::vector<std::uint8_t>(kCellCount),
-                            std::vector<std::uint8_t>(kCellCount)});
+
+    explicit Arrays(Offsets at)
+        : m_cells(Place(m_cellStore, at.cells)), m_birth(Place(m_birthStore, at.birth)),
+          m_death(Place(m_deathStore, at.death))
+    {
+    }
+
+    std::uint8_t* Cells() { return m_cells; }
+    std::uint8_t* Birth() { return m_birth; }
+    std::uint8_t* Death() { return m_death; }
+
+private:
+    static std::uint8_t* Place(std::vector<std::uint8_t>& store, int offset)
+    {
+        store.assign(kCellCount + 128, 0);
+        const auto address = reinterpret_cast<std::uintptr_t>(store.data());
+        return store.data() + (64 - address % 64) % 64 + offset;
+    }
+
+    std::vector<std::uint8_t> m_cellStore, m_birthStore, m_deathStore;
+    std::uint8_t* m_cells;
+    std::uint8_t* m_birth;
+    std::uint8_t* m_death;
+};
+
+// Steps one path of the kernel and the reference side by side and compares
+// field and masks byte for byte after every step.
+void ExpectSameAsReference(GenerationPath path, const Field& start, int steps, bool infinite,
+                           const std::vector<std::uint8_t>& lifetimes, std::mt19937& rng,
+                           Arrays::Offsets at = {0, 0, 0})
+{
+    Arrays run(at);
+    std::memcpy(run.Cells(), start.cells.data(), kCellCount);
     std::vector<std::uint8_t> refCells = start.cells, refBirth(kCellCount), refDeath(kCellCount);
     std::uniform_int_distribution<int> junk(0, 255);
     for (int step = 0; step < steps; ++step)
     {
         const std::uint8_t lifetime = lifetimes[static_cast<size_t>(step) % lifetimes.size()];
         ReferenceGeneration(refCells.data(), refBirth.data(), refDeath.data(), lifetime, infinite);
-        for (Run& run : runs)
+        // Stale contents of the masks must not matter.
+        for (int i = step % 97; i < kCellCount; i += 97)
         {
-            // Stale contents of the masks must not matter.
-            for (int i = step % 97; i < kCellCount; i += 97)
-            {
-                run.birth[static_cast<size_t>(i)] = static_cast<std::uint8_t>(junk(rng));
-                run.death[static_cast<size_t>(i)] = static_cast<std::uint8_t>(junk(rng));
-            }
-            ASSERT_TRUE(ComputeNextGenerationOn(run.path, run.cells.data(), run.birth.data(), run.death.data(),
-                                                lifetime, infinite));
-            ASSERT_EQ(0, std::memcmp(run.cells.data(), refCells.data(), kCellCount))
-                << PathName(run.path) << ": field differs after step " << step + 1;
-            ASSERT_EQ(0, std::memcmp(run.birth.data(), refBirth.data(), kCellCount))
-                << PathName(run.path) << ": birth mask differs after step " << step + 1;
-            ASSERT_EQ(0, std::memcmp(run.death.data(), refDeath.data(), kCellCount))
-                << PathName(run.path) << ": death mask differs after step " << step + 1;
+            run.Birth()[i] = static_cast<std::uint8_t>(junk(rng));
+            run.Death()[i] = static_cast<std::uint8_t>(junk(rng));
         }
+        ASSERT_TRUE(ComputeNextGenerationOn(path, run.Cells(), run.Birth(), run.Death(), lifetime, infinite));
+        ASSERT_EQ(0, std::memcmp(run.Cells(), refCells.data(), kCellCount)) << "field differs after step " << step + 1;
+        ASSERT_EQ(0, std::memcmp(run.Birth(), refBirth.data(), kCellCount))
+            << "birth mask differs after step " << step + 1;
+        ASSERT_EQ(0, std::memcmp(run.Death(), refDeath.data(), kCellCount))
+            << "death mask differs after step " << step + 1;
     }
 }
 
-TEST(GenerationKernel, MatchesReferenceOnRandomWorlds)
+// Life only where the wrap and the borders between vectors decide: rows 0, 1,
+// 510 and 511 and the columns on either side of every multiple of 16, the rest
+// empty.
+Field EdgeSoup(std::mt19937& rng)
 {
-    struct Case
+    Field f;
+    std::uniform_int_distribution<int> value(1, 255);
+    std::bernoulli_distribution alive(0.5);
+    for (int r = 0; r < kWorldSize; ++r)
+        for (int c = 0; c < kWorldSize; ++c)
+        {
+            const bool edgeRow = r < 2 || r >= kWorldSize - 2;
+            const bool seamColumn = c % 16 == 0 || c % 16 == 15;
+            if ((edgeRow || seamColumn) && alive(rng))
+                f.at(r, c) = static_cast<std::uint8_t>(value(rng));
+        }
+    return f;
+}
+
+// Every cell alive: each has eight neighbours and dies.
+Field FullField(std::mt19937&)
+{
+    Field f;
+    f.cells.assign(kCellCount, 1);
+    return f;
+}
+
+// Each instruction-set path of the kernel, skipped where the processor lacks it.
+class GenerationPathTest : public testing::TestWithParam<GenerationPath>
+{
+protected:
+    void SetUp() override
     {
-        const char* name;
-        Field (*make)(std::mt19937&);
-        bool infinite;
-        std::vector<std::uint8_t> lifetimes;
-        int steps;
-    };
-    const Case cases[] = {
+        if (!IsGenerationPathAvailable(GetParam()))
+            GTEST_SKIP() << PathName(GetParam()) << " is not available on this processor";
+    }
+};
+
+struct ReferenceCase
+{
+    const char* name;
+    Field (*make)(std::mt19937&);
+    bool infinite;
+    std::vector<std::uint8_t> lifetimes;
+    int steps;
+};
+
+// Each case from its own start world, all worlds drawn from one seeded generator.
+template <std::size_t n>
+void ExpectCasesSameAsReference(GenerationPath path, const ReferenceCase (&cases)[n], unsigned seed)
+{
+    std::mt19937 rng(seed);
+    for (const ReferenceCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ExpectSameAsReference(path, c.make(rng), c.steps, c.infinite, c.lifetimes, rng);
+    }
+}
+
+TEST_P(GenerationPathTest, MatchesReferenceOnRandomWorlds)
+{
+    const ReferenceCase cases[] = {
         {"bytes, finite, L 32", RandomBytes, false, {32}, 120},
         {"bytes, infinite, L 255", RandomBytes, true, {255}, 120},
         {"soup, finite, changing L", RandomSoup, false, {0, 1, 2, 3, 200, 255, 7, 1, 0, 64}, 200},
         {"soup, infinite, changing L", RandomSoup, true, {1, 0, 255, 3, 9}, 200},
         {"soup, finite, L 1", RandomSoup, false, {1}, 60},
+        {"soup, finite, L 255", RandomSoup, false, {255}, 60},
         {"soup, infinite, L 0", RandomSoup, true, {0}, 60},
     };
-    std::mt19937 rng(20261218);
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        ExpectSameAsReference(c.make(rng), c.steps, c.infinite, c.lifetimes, rng);
-    }
+    ExpectCasesSameAsReference(GetParam(), cases, 20261218);
 }
+
+TEST_P(GenerationPathTest, MatchesReferenceAtTheEdgesOfTheTorusAndOfTheVectors)
+{
+    const ReferenceCase cases[] = {
+        {"edges, finite, L 1", EdgeSoup, false, {1}, 40},
+        {"edges, finite, L 255", EdgeSoup, false, {255}, 40},
+        {"edges, infinite, L 1", EdgeSoup, true, {1}, 40},
+        {"edges, infinite, L 255", EdgeSoup, true, {255}, 40},
+        {"full, finite, L 255", FullField, false, {255}, 3},
+        {"full, infinite, L 1", FullField, true, {1}, 3},
+    };
+    ExpectCasesSameAsReference(GetParam(), cases, 511);
+}
+
+TEST_P(GenerationPathTest, MatchesReferenceWhateverTheAlignmentOfFieldAndMasks)
+{
+    const Arrays::Offsets layouts[] = {{0, 0, 0}, {0, 16, 16}, {0, 32, 48}, {3, 1, 7}, {32, 0, 5}, {17, 63, 0}};
+    std::mt19937 rng(64);
+    for (const Arrays::Offsets& at : layouts)
+        for (bool infinite : {false, true})
+        {
+            SCOPED_TRACE(testing::Message() << "offsets " << at.cells << ", " << at.birth << ", " << at.death
+                                            << (infinite ? ", infinite" : ", finite"));
+            ExpectSameAsReference(GetParam(), RandomSoup(rng), 12, infinite, {255, 1, 32}, rng, at);
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(GenerationKernel, GenerationPathTest,
+                         testing::Values(GenerationPath::Portable, GenerationPath::Sse2, GenerationPath::Avx2),
+                         [](const testing::TestParamInfo<GenerationPath>& info) { return PathName(info.param); });
 
 TEST(GenerationKernel, SsePathIsAvailableWhereTheProgramShips)
 {
@@ -112,6 +221,20 @@ TEST(GenerationKernel, SsePathIsAvailableWhereTheProgramShips)
     EXPECT_TRUE(IsGenerationPathAvailable(GenerationPath::Sse2));
 #endif
     EXPECT_TRUE(IsGenerationPathAvailable(GenerationPath::Portable));
+}
+
+TEST(GenerationKernel, UnknownPathChangesNothing)
+{
+    const auto unknown = static_cast<GenerationPath>(7);
+    std::mt19937 rng(7);
+    World w;
+    w.field = RandomSoup(rng);
+    const World before = w;
+    EXPECT_FALSE(IsGenerationPathAvailable(unknown));
+    EXPECT_FALSE(ComputeNextGenerationOn(unknown, w.field.cells.data(), w.birth.data(), w.death.data(), 32, false));
+    EXPECT_EQ(before.field.cells, w.field.cells);
+    EXPECT_EQ(before.birth, w.birth);
+    EXPECT_EQ(before.death, w.death);
 }
 
 TEST(GenerationKernel, EmptyWorldStaysEmptyAndMasksAreCleared)

@@ -196,6 +196,16 @@ bool CFile::IsReadOnly(LPCTSTR pszFileName)
     return ::stat(path.c_str(), &st) == 0 && ::access(path.c_str(), W_OK) != 0;
 }
 
+BOOL CFile::ReplaceContents(LPCTSTR pszReplacement, LPCTSTR pszTarget, CFileException* pError)
+{
+    // The new file takes the old one's permissions before it takes its name.
+    const std::string target = Native(AfxFullPath(pszTarget));
+    struct stat st;
+    if (::stat(target.c_str(), &st) == 0)
+        ::chmod(Native(AfxFullPath(pszReplacement)).c_str(), st.st_mode & 07777);
+    return MoveReplacing(pszReplacement, pszTarget, pError);
+}
+
 BOOL CFile::MoveReplacing(LPCTSTR pszSource, LPCTSTR pszTarget, CFileException* pError)
 {
     if (::rename(Native(AfxFullPath(pszSource)).c_str(), Native(AfxFullPath(pszTarget)).c_str()) == 0)

@@ -30,6 +30,20 @@ void Fill(CFileException* pError, long err, LPCTSTR pszFileName)
     pError->m_strFileName = pszFileName;
 }
 
+// Whether nothing holds the file in a way that keeps it from being replaced.
+bool CanBeReplaced(const CString& path)
+{
+    HANDLE h = ::CreateFileW(path.GetString(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h != INVALID_HANDLE_VALUE)
+    {
+        ::CloseHandle(h);
+        return true;
+    }
+    const DWORD err = ::GetLastError();
+    return err != ERROR_SHARING_VIOLATION && err != ERROR_LOCK_VIOLATION;
+}
+
 }  // namespace
 
 BOOL CFile::Open(LPCTSTR pszFileName, UINT nOpenFlags, CFileException* pError)
@@ -170,6 +184,49 @@ bool CFile::IsReadOnly(LPCTSTR pszFileName)
 {
     const DWORD attr = ::GetFileAttributesW(AfxFullPath(pszFileName).GetString());
     return attr != INVALID_FILE_ATTRIBUTES && (attr & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
+BOOL CFile::ReplaceContents(LPCTSTR pszReplacement, LPCTSTR pszTarget, CFileException* pError)
+{
+    const CString replacement = AfxFullPath(pszReplacement);
+    const CString target = AfxFullPath(pszTarget);
+    // The attributes a user sets on a file; ReplaceFileW keeps them, and they
+    // are set again after it where a system's ReplaceFileW does not.
+    constexpr DWORD kUserAttributes =
+        FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    const DWORD attributes = ::GetFileAttributesW(target.GetString());
+    // About a second in all for a scanner or an indexer to let go of the file.
+    constexpr int kAttempts = 20;
+    constexpr DWORD kPauseMs = 50;
+    DWORD err = ERROR_SUCCESS;
+    for (int attempt = 0; attempt < kAttempts; ++attempt)
+    {
+        // Waits while the file is open without letting it be replaced: a
+        // ReplaceFileW that fails on that may leave a file of its own behind.
+        if (attempt + 1 < kAttempts && !CanBeReplaced(target))
+        {
+            err = ERROR_SHARING_VIOLATION;
+            ::Sleep(kPauseMs);
+            continue;
+        }
+        if (::ReplaceFileW(target.GetString(), replacement.GetString(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                           nullptr, nullptr))
+        {
+            const DWORD now = ::GetFileAttributesW(target.GetString());
+            if (attributes != INVALID_FILE_ATTRIBUTES && now != INVALID_FILE_ATTRIBUTES &&
+                (now & kUserAttributes) != (attributes & kUserAttributes))
+                ::SetFileAttributesW(target.GetString(), (now & ~kUserAttributes) | (attributes & kUserAttributes));
+            return TRUE;
+        }
+        err = ::GetLastError();
+        const bool bHeld = err == ERROR_SHARING_VIOLATION || err == ERROR_LOCK_VIOLATION ||
+                           err == ERROR_UNABLE_TO_REMOVE_REPLACED;
+        if (!bHeld)
+            break;
+        ::Sleep(kPauseMs);
+    }
+    Fill(pError, static_cast<long>(err), target);
+    return FALSE;
 }
 
 BOOL CFile::MoveReplacing(LPCTSTR pszSource, LPCTSTR pszTarget, CFileException* pError)

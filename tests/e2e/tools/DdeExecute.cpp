@@ -1,6 +1,6 @@
 // A DDE client as the shell is one: connects to SERVICE on TOPIC and sends
 // one execute request. Exit status 0 when the server accepted it, 1 when it
-// refused it, 2 when no server answered.
+// refused it, 2 when no server answered, 3 when it gave no answer in time.
 //
 //   kestovar_dde_execute SERVICE TOPIC COMMAND
 
@@ -45,7 +45,10 @@ int wmain(int argc, wchar_t** argv)
         DWORD result = 0;
         HDDEDATA reply = ::DdeClientTransaction(reinterpret_cast<BYTE*>(argv[3]), bytes, conv, nullptr, CF_UNICODETEXT,
                                                 XTYP_EXECUTE, 10000, &result);
-        status = reply != nullptr ? 0 : 1;
+        if (reply != nullptr)
+            status = 0;
+        else
+            status = ::DdeGetLastError(inst) == DMLERR_EXECACKTIMEOUT ? 3 : 1;
         ::DdeDisconnect(conv);
     }
     ::DdeFreeStringHandle(inst, service);

@@ -57,7 +57,11 @@ void AppFixture::SetUp()
     AfxSetAppServices(app.get());
     app->AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CKestovarDoc), RUNTIME_CLASS(CMainFrame),
                                                RUNTIME_CLASS(CKestovarView)));
-    app->OnFileNew();
+    {
+        SetTimerLog timers;
+        app->OnFileNew();
+        startupTimers = timers.requests;
+    }
     ASSERT_NE(nullptr, app->m_pMainWnd);
     app->m_pMainWnd->ShowWindow(SW_SHOWMAXIMIZED);
     app->m_pMainWnd->UpdateWindow();
@@ -103,6 +107,20 @@ void AppFixture::Pump(int milliseconds)
         PumpPending();
         ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
     }
+}
+
+bool AppFixture::PumpUntil(const std::function<bool()>& pred, int timeoutMilliseconds)
+{
+    const DWORD end = ::GetTickCount() + static_cast<DWORD>(timeoutMilliseconds);
+    PumpPending();
+    while (!pred())
+    {
+        if (static_cast<LONG>(end - ::GetTickCount()) <= 0)
+            return false;
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+        PumpPending();
+    }
+    return true;
 }
 
 void AppFixture::PressKey(UINT vk, bool shift, bool control)

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "framework/win32/WinApp.h"
 #include "shell/MainFrame.h"
+#include "tests/gui/support/ViewWatch.h"
 #include "tests/support/TestServices.h"
 #include "tests/support/WorldFixtures.h"
 #include "view/KestovarView.h"
@@ -43,6 +45,9 @@ protected:
     void Pump(int milliseconds);
     // Dispatches what is queued now, then one idle pass.
     void PumpPending();
+    // Runs the message loop as Pump does until pred() holds; whether it held within the timeout.
+    // The timeout only ends a wait for what never comes.
+    bool PumpUntil(const std::function<bool()>& pred, int timeoutMilliseconds = 60000);
     // Delivers a key press to the window that has the focus, through the application's translation.
     void PressKey(UINT vk, bool shift = false, bool control = false);
     // A command as the menu would send it.
@@ -58,4 +63,5 @@ protected:
 
     std::unique_ptr<CTestApp> app;
     RecordingServices services;
+    std::vector<TimerRequest> startupTimers;  // the SetTimer calls made while the first world was set up
 };

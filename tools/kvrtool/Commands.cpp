@@ -1,0 +1,390 @@
+#include "tools/kvrtool/Commands.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cctype>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "tools/kvrtool/FieldPattern.h"
+#include "tools/kvrtool/PatternReader.h"
+#include "tools/kvrtool/PatternWriter.h"
+#include "tools/kvrtool/PicturePng.h"
+#include "tools/kvrtool/Progress.h"
+#include "tools/kvrtool/WorldFiles.h"
+#include "world/Generation.h"
+#include "world/KestovarDoc.h"
+
+namespace {
+
+constexpr int kFailed = 1;
+constexpr int kBadCommandLine = 2;
+
+constexpr int kDefaultLifetime = 32;
+constexpr int kMaxZoom = 4;
+
+// A command line that parsed but does not make sense.
+class UsageError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct InfoOptions
+{
+    std::string world;
+    bool json = false;
+};
+
+struct RunOptions
+{
+    std::string world;
+    std::uint64_t generations = 0;
+    std::string output;
+    bool quiet = false;
+};
+
+struct ImportOptions
+{
+    std::string pattern;
+    std::string output;
+    std::string at;
+    bool centre = false;
+    int lifetime = kDefaultLifetime;
+    bool infinite = false;
+    int zoom = 1;
+};
+
+struct ExportOptions
+{
+    std::string world;
+    std::string output;
+    int zoom = 0;  // 0: the world's magnification
+};
+
+enum class ExportFormat
+{
+    Rle,
+    Plaintext,
+    Life106,
+    Png
+};
+
+std::string Lower(std::string s)
+{
+    for (char& ch : s)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return s;
+}
+
+std::string Extension(const std::string& path)
+{
+    const size_t slash = path.find_last_of("/\\");
+    const size_t dot = path.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return {};
+    return Lower(path.substr(dot));
+}
+
+// The file name without its folder and extension.
+std::string Stem(const std::string& path)
+{
+    const size_t slash = path.find_last_of("/\\");
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const size_t dot = name.rfind('.');
+    if (dot != std::string::npos && dot > 0)
+        name.resize(dot);
+    return name;
+}
+
+std::optional<ExportFormat> FormatOf(const std::string& path)
+{
+    const std::string ext = Extension(path);
+    if (ext == ".rle")
+        return ExportFormat::Rle;
+    if (ext == ".cells")
+        return ExportFormat::Plaintext;
+    if (ext == ".lif" || ext == ".life")
+        return ExportFormat::Life106;
+    if (ext == ".png")
+        return ExportFormat::Png;
+    return std::nullopt;
+}
+
+// "COLUMN,ROW", each any whole number, taken modulo the world's size.
+std::pair<int, int> ParsePlace(const std::string& text)
+{
+    const size_t comma = text.find(',');
+    auto number = [](const std::string& s, int& value) {
+        size_t used = 0;
+        try
+        {
+            const long long v = std::stoll(s, &used);
+            value = static_cast<int>(((v % kWorldSize) + kWorldSize) % kWorldSize);
+        }
+        catch (const std::exception&)
+        {
+            return false;
+        }
+        return used == s.size() && !s.empty() && !std::isspace(static_cast<unsigned char>(s.front()));
+    };
+    int column = 0, row = 0;
+    if (comma == std::string::npos || !number(text.substr(0, comma), column) || !number(text.substr(comma + 1), row))
+        throw UsageError("--at: expected COLUMN,ROW, for example --at 100,400, not \"" + text + "\"");
+    return {column, row};
+}
+
+int Info(const InfoOptions& options, std::ostream& out)
+{
+    auto world = MakeWorld();
+    ReadWorld(options.world, *world);
+    const int population = CountLiving(world->m_cells);
+    const std::optional<CellBox> box = LivingBox(world->m_cells);
+    const bool infinite = world->m_bInfinite;
+    if (options.json)
+    {
+        out << "{\"magnification\": " << world->m_nZoom << ", \"lifetime\": " << int{world->m_nLifetime}
+            << ", \"infinite\": " << (infinite ? "true" : "false") << ", \"years\": " << world->m_nYears
+            << ", \"population\": " << population << ", \"bounds\": ";
+        if (box)
+            out << "{\"left\": " << box->left << ", \"right\": " << box->Right() << ", \"bottom\": " << box->bottom
+                << ", \"top\": " << box->Top() << ", \"width\": " << box->width << ", \"height\": " << box->height
+                << "}";
+        else
+            out << "null";
+        out << "}\n";
+        return 0;
+    }
+    out << "magnification  " << world->m_nZoom << "\n"
+        << "lifetime       " << int{world->m_nLifetime} << "\n"
+        << "infinite       " << (infinite ? "on" : "off") << "\n"
+        << "years          " << world->m_nYears << "\n"
+        << "population     " << population << "\n"
+        << "bounds         ";
+    if (box)
+        out << "columns " << box->left << " to " << box->Right() << ", rows " << box->bottom << " to " << box->Top()
+            << " (" << box->width << " x " << box->height << ")\n";
+    else
+        out << "none (no living cell)\n";
+    return 0;
+}
+
+int Run(const RunOptions& options, std::ostream& err, bool errIsTerminal)
+{
+    auto world = MakeWorld();
+    ReadWorld(options.world, *world);
+    // A long run is not begun for an output that cannot be written.
+    const std::string& target = options.output.empty() ? options.world : options.output;
+    CheckWritable(target);
+    struct Masks
+    {
+        alignas(32) std::uint8_t birth[kCellCount];
+        alignas(32) std::uint8_t death[kCellCount];
+    };
+    auto masks = std::make_unique<Masks>();
+    Progress progress(err, options.generations, errIsTerminal && !options.quiet);
+    constexpr std::uint64_t kCheckEvery = 256;
+    for (std::uint64_t done = 0; done < options.generations;)
+    {
+        const std::uint64_t stop = std::min(options.generations, done + kCheckEvery);
+        for (; done < stop; ++done)
+        {
+            // As the view's NextGeneration: the year first, then the step.
+            world->m_nYears = NextYear(world->m_nYears);
+            ComputeNextGeneration(world->m_cells, masks->birth, masks->death, world->m_nLifetime, world->m_bInfinite);
+        }
+        progress.Update(done);
+    }
+    progress.Finish(options.generations);
+    WriteWorld(target, *world);
+    return 0;
+}
+
+int Import(const ImportOptions& options)
+{
+    std::optional<std::pair<int, int>> place;
+    if (!options.at.empty())
+        place = ParsePlace(options.at);
+    const std::string text = ReadTextFile(options.pattern);
+    const Pattern pattern = ReadPattern(text, options.pattern);
+    auto world = MakeWorld();
+    world->m_nZoom = options.zoom;
+    world->m_nLifetime = static_cast<std::uint8_t>(options.lifetime);
+    world->m_bInfinite = options.infinite;
+    const auto [left, top] = place ? *place : CentredPlace(pattern);
+    PlacePattern(pattern, left, top, world->m_nLifetime, world->m_cells);
+    WriteWorld(options.output, *world);
+    return 0;
+}
+
+int Export(const ExportOptions& options)
+{
+    const std::optional<ExportFormat> format = FormatOf(options.output);
+    if (!format)
+        throw UsageError(options.output + ": the output's name must end in .rle, .cells, .lif or .png");
+    if (options.zoom != 0 && *format != ExportFormat::Png)
+        throw UsageError("--zoom is for pictures (.png) only");
+    auto world = MakeWorld();
+    ReadWorld(options.world, *world);
+    std::string bytes;
+    switch (*format)
+    {
+    case ExportFormat::Rle:
+        bytes = WriteRle(FieldPattern(world->m_cells),
+                         {"Kestovar world, year " + std::to_string(world->m_nYears) + ", lifetime " +
+                          std::to_string(world->m_nLifetime) + ", infinite " + (world->m_bInfinite ? "on" : "off")});
+        break;
+    case ExportFormat::Plaintext:
+    {
+        const std::optional<CellBox> box = LivingBox(world->m_cells);
+        bytes = WritePlaintext(box ? BoxPattern(world->m_cells, *box) : Pattern{}, Stem(options.output));
+        break;
+    }
+    case ExportFormat::Life106:
+        // The coordinates of the cells on Golly's 512 x 512 torus, as the RLE export places them.
+        bytes = WriteLife106(FieldPattern(world->m_cells), -kWorldSize / 2, -kWorldSize / 2);
+        break;
+    case ExportFormat::Png:
+    {
+        const std::vector<std::uint8_t> png = PicturePng(world->m_cells, options.zoom != 0 ? options.zoom : world->m_nZoom);
+        if (png.empty())
+            throw ToolError(options.output + ": the picture could not be encoded");
+        bytes.assign(png.begin(), png.end());
+        break;
+    }
+    }
+    WriteFileReplacing(options.output, bytes);
+    return 0;
+}
+
+std::string OneLine(std::string text)
+{
+    for (char& ch : text)
+        if (ch == '\n' || ch == '\r')
+            ch = ' ';
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+int RunTool(int argc, const char* const* argv, std::ostream& out, std::ostream& err, bool errIsTerminal)
+{
+    CLI::App app("Kestovar worlds (.kvr) from and to Life pattern files (RLE, plaintext, Life 1.05 and 1.06) "
+                 "and pictures, and run from the command line.",
+                 "kvrtool");
+    app.set_version_flag("--version", kToolVersion);
+    app.require_subcommand(1);
+
+    InfoOptions info;
+    CLI::App* infoCommand = app.add_subcommand("info", "Show a world's settings, population and the box of its living cells");
+    infoCommand->add_option("world", info.world, "World file (.kvr)")->required();
+    infoCommand->add_flag("--json", info.json, "One JSON object instead of lines of text");
+
+    RunOptions run;
+    CLI::App* runCommand = app.add_subcommand("run", "Advance a world N generations with the program's own step");
+    runCommand->add_option("world", run.world, "World file (.kvr)")->required();
+    runCommand->add_option("-n,--generations", run.generations, "Generations to run; the year counter advances as many")
+        ->required()
+        ->check(CLI::Validator(
+            [](std::string& value) {
+                const bool digits = !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
+                return digits ? std::string() : "a whole number of generations, 0 or more, not \"" + value + "\"";
+            },
+            "N"));
+    runCommand->add_option("-o,--output", run.output,
+                           "World file to write (default: the world file itself, replaced once the new one is written)");
+    runCommand->add_flag("-q,--quiet", run.quiet, "No progress bar");
+
+    ImportOptions import;
+    CLI::App* importCommand =
+        app.add_subcommand("import", "Make a world from a pattern file (RLE, plaintext .cells, Life 1.05 or 1.06)");
+    importCommand->add_option("pattern", import.pattern, "Pattern file")->required();
+    importCommand->add_option("-o,--output", import.output, "World file to write (.kvr)")->required();
+    CLI::Option* at = importCommand->add_option(
+        "--at", import.at, "COLUMN,ROW of the pattern's top-left cell; row 0 is the bottom line of the picture");
+    CLI::Option* centre =
+        importCommand->add_flag("--centre,--center", import.centre, "Put the pattern in the middle of the world (the default)");
+    at->excludes(centre);
+    importCommand->add_option("--lifetime", import.lifetime, "Lifetime of the living cells and of every newborn (default 32)")
+        ->check(CLI::Range(1, 255));
+    importCommand->add_flag("--infinite", import.infinite, "Turn the infinite switch on: cells do not age");
+    importCommand->add_option("--zoom", import.zoom, "Magnification the program shows the world at (default 1)")
+        ->check(CLI::Range(1, kMaxZoom));
+
+    ExportOptions exportOptions;
+    CLI::App* exportCommand =
+        app.add_subcommand("export", "Write a world as a pattern file (.rle, .cells, .lif) or a picture (.png)");
+    exportCommand->add_option("world", exportOptions.world, "World file (.kvr)")->required();
+    exportCommand->add_option("-o,--output", exportOptions.output, "File to write; its extension chooses the format")
+        ->required();
+    exportCommand->add_option("--zoom", exportOptions.zoom, "Pixels per cell of a picture (default: the world's magnification)")
+        ->check(CLI::Range(1, kMaxPictureZoom));
+
+    // A word that is no command would otherwise be reported as a missing one.
+    const auto isCommand = [&app](const std::string& word) {
+        for (const CLI::App* command : app.get_subcommands([](CLI::App*) { return true; }))
+            if (command->get_name() == word)
+                return true;
+        return false;
+    };
+    if (argc > 1 && argv[1][0] != '-' && !isCommand(argv[1]))
+    {
+        err << "kvrtool: unknown command \"" << argv[1] << "\"; the commands are info, run, import and export\n";
+        return kBadCommandLine;
+    }
+    try
+    {
+        app.parse(argc, argv);
+    }
+    catch (const CLI::CallForHelp& e)
+    {
+        return app.exit(e, out, err);
+    }
+    catch (const CLI::CallForAllHelp& e)
+    {
+        return app.exit(e, out, err);
+    }
+    catch (const CLI::CallForVersion& e)
+    {
+        return app.exit(e, out, err);
+    }
+    catch (const CLI::ParseError& e)
+    {
+        err << "kvrtool: " << OneLine(e.what()) << " (see kvrtool --help)\n";
+        return kBadCommandLine;
+    }
+
+    try
+    {
+        if (*infoCommand)
+            return Info(info, out);
+        if (*runCommand)
+            return Run(run, err, errIsTerminal);
+        if (*importCommand)
+            return Import(import);
+        return Export(exportOptions);
+    }
+    catch (const UsageError& e)
+    {
+        err << "kvrtool: " << OneLine(e.what()) << "\n";
+        return kBadCommandLine;
+    }
+    catch (const PatternError& e)
+    {
+        err << "kvrtool: " << OneLine(e.what()) << "\n";
+        return kFailed;
+    }
+    catch (const ToolError& e)
+    {
+        err << "kvrtool: " << OneLine(e.what()) << "\n";
+        return kFailed;
+    }
+    catch (const std::bad_alloc&)
+    {
+        err << "kvrtool: out of memory\n";
+        return kFailed;
+    }
+}
