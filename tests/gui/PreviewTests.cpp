@@ -457,9 +457,11 @@ TEST_F(Preview, TwoPagesOrOneIsRememberedForTheNextPreview)
     EXPECT_EQ(2u, PreviewView()->GetPageCount());
     EXPECT_EQ(2u, app->m_nNumPreviewPages);
     EXPECT_EQ(L"&One Page", ButtonText(AFX_ID_PREVIEW_NUMPAGE));
-    // Two places side by side: the paper is smaller, in the left one; the document has no second page.
+    // Two places side by side: the paper lies in the left one, no larger than
+    // before (smaller when the whole page was wider than half the window, as
+    // on a wide screen); the document has no second page.
     const CRect rcTwo = PreviewView()->GetPaperRect(0);
-    EXPECT_LT(rcTwo.Width(), rcOne.Width());
+    EXPECT_LE(rcTwo.Width(), rcOne.Width());
     CRect rcClient;
     PreviewView()->GetClientRect(&rcClient);
     EXPECT_LT(rcTwo.right, rcClient.Width() / 2);
