@@ -124,13 +124,13 @@ TEST_F(Shell, RecentFilesFillTheFileMenuAndOpen)
     const CString a = World("a.kvr", 10), b = World("b&b.kvr", 20);
     app->OpenDocumentFile(a);
     app->OpenDocumentFile(b);
-    // A file that is not in the current folder: its path, shortened in the middle to 40 characters.
-    app->AddToRecentFileList(L"C:\\Users\\someone\\Documents\\Worlds\\Gliders & guns\\glider.kvr");
+    // A file that is not in the current folder: its path, shortened in the middle to 40 characters (here just 40).
+    app->AddToRecentFileList(L"C:\\Users\\someone\\Documents\\Worlds\\Gliders & guns\\gliders.kvr");
     const CurrentFolder here(dir.Path());
     file = OpenFileMenu();
     EXPECT_EQ(before + 2, ::GetMenuItemCount(file));
     // Numbered, files of the current folder by name alone, ampersands doubled so they show.
-    EXPECT_EQ(L"&1 C:\\...\\Worlds\\Gliders && guns\\glider.kvr", MenuText(file, ID_FILE_MRU_FILE1));
+    EXPECT_EQ(L"&1 C:\\...\\Worlds\\Gliders && guns\\gliders.kvr", MenuText(file, ID_FILE_MRU_FILE1));
     EXPECT_EQ(L"&2 b&&b.kvr", MenuText(file, ID_FILE_MRU_FILE2));
     EXPECT_EQ(L"&3 a.kvr", MenuText(file, ID_FILE_MRU_FILE3));
     EXPECT_FALSE(::GetMenuState(file, ID_FILE_MRU_FILE3, MF_BYCOMMAND) & MF_GRAYED);
