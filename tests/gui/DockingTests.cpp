@@ -176,7 +176,9 @@ protected:
     {
         PlaceMouse(pt);
         const DWORD at = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-        Play({{MouseInput(at, pt)}, {MouseInput(MOUSEEVENTF_LEFTDOWN | at, pt)}, {MouseInput(MOUSEEVENTF_LEFTUP | at, pt)}});
+        Play({{MouseInput(at, pt)},
+              {MouseInput(MOUSEEVENTF_LEFTDOWN | at, pt)},
+              {MouseInput(MOUSEEVENTF_LEFTUP | at, pt)}});
     }
 
     void DoubleClick(CPoint pt)

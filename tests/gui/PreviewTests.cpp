@@ -487,9 +487,8 @@ TEST_F(Preview, PrintEndsThePreviewAndAsksForThePrinter)
     ASSERT_TRUE(Frame()->IsInPreviewMode());
     DialogAnswer cancel(IDCANCEL);
     Click(AFX_ID_PREVIEW_PRINT);
-    ASSERT_TRUE(Until([&] { return cancel.answered == 1 && !Frame()->IsInPreviewMode(); })) << "the print dialog";
-    PumpPending();
-    EXPECT_EQ(1, cancel.answered);
+    ASSERT_TRUE(Until([&] { return cancel.answered == 1; })) << "the print dialog";
+    EXPECT_FALSE(Frame()->IsInPreviewMode());
     EXPECT_EQ(view, Frame()->GetActiveView());
     EXPECT_TRUE(services.messages.empty());
 }

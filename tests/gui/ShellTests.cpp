@@ -124,7 +124,8 @@ TEST_F(Shell, RecentFilesFillTheFileMenuAndOpen)
     const CString a = World("a.kvr", 10), b = World("b&b.kvr", 20);
     app->OpenDocumentFile(a);
     app->OpenDocumentFile(b);
-    // A file that is not in the current folder: its path, shortened in the middle to 40 characters (here just 40).
+    // A file that is not in the current folder: its path, shortened in the middle
+    // to at most 40 characters (here just 40).
     app->AddToRecentFileList(L"C:\\Users\\someone\\Documents\\Worlds\\Gliders & guns\\gliders.kvr");
     const CurrentFolder here(dir.Path());
     file = OpenFileMenu();
@@ -258,7 +259,9 @@ TEST_F(Shell, DdeRequestsOnTheSystemTopicOpenWorlds)
 
     const CString w = World("dde.kvr", 77);
     client.Execute(L"[open(\"" + w + L"\")]");
-    ASSERT_TRUE(Until([&] { return client.acks == 1; }));
+    ASSERT_TRUE(Until([&] { return client.acks >= 1; }));
+    PumpPending();
+    EXPECT_EQ(1, client.acks);
     EXPECT_EQ(0x8000, client.lastStatus & 0x8000);
     EXPECT_EQ(AfxFullPath(w), Doc()->GetPathName());
 
@@ -268,7 +271,9 @@ TEST_F(Shell, DdeRequestsOnTheSystemTopicOpenWorlds)
     Doc()->m_nYears = 5;
     client.Execute(L"[open(\"" + w);
     client.Execute(L"[format(\"c:\\\")]");
-    ASSERT_TRUE(Until([&] { return client.acks == 3; }));
+    ASSERT_TRUE(Until([&] { return client.acks >= 3; }));
+    PumpPending();
+    EXPECT_EQ(3, client.acks);
     EXPECT_EQ(0, client.lastStatus & 0x8000);
     EXPECT_EQ(5, Doc()->m_nYears);
 }

@@ -474,7 +474,7 @@ TEST_F(ToolBarTest, HoveringAButtonShowsItsToolTip)
     HWND hTips = Bar().GetToolTips();
     ASSERT_NE(hTips, nullptr);
     MoveMouseTo(ButtonCentreOnScreen(ID_FILE_OPEN));
-    ASSERT_TRUE(GuiFixturePumpUntil([&] { return ::IsWindowVisible(hTips) != FALSE; }, 4000));
+    ASSERT_TRUE(GuiFixturePumpUntil([&] { return ::IsWindowVisible(hTips) != FALSE; }));
     TOOLINFOW ti = {};
     ti.cbSize = TTTOOLINFOW_V2_SIZE;
     ASSERT_TRUE(::SendMessageW(hTips, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&ti)));
@@ -734,9 +734,10 @@ TEST_F(MainFrameToolBar, ButtonsRunTheProgramsCommandsWhileTheyAreEnabled)
     EXPECT_EQ(4, Doc()->m_nZoom);
     ClickButton(ID_LIFETIME_UP);
     EXPECT_EQ(33, Doc()->m_nLifetime);
+    ClickButton(ID_ZOOM_2);
+    EXPECT_EQ(2, Doc()->m_nZoom);
     ClickButton(ID_LIFETIME_DOWN);
-    ClickButton(ID_LIFETIME_DOWN);
-    EXPECT_EQ(31, Doc()->m_nLifetime);
+    EXPECT_EQ(32, Doc()->m_nLifetime);
     ClickButton(ID_LIFETIME_INFINITE);
     EXPECT_TRUE(Doc()->m_bInfinite);
     // Without ageing the lifetime cannot change: its buttons are disabled and do nothing.
@@ -744,7 +745,7 @@ TEST_F(MainFrameToolBar, ButtonsRunTheProgramsCommandsWhileTheyAreEnabled)
     EXPECT_FALSE(Frame()->m_toolBar.GetButtonState(Frame()->m_toolBar.CommandToIndex(ID_LIFETIME_UP)) &
                  TBSTATE_ENABLED);
     ClickButton(ID_LIFETIME_UP);
-    EXPECT_EQ(31, Doc()->m_nLifetime);
+    EXPECT_EQ(32, Doc()->m_nLifetime);
 }
 
 }  // namespace

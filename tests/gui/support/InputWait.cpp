@@ -44,12 +44,6 @@ bool MouseWatch::SawMoveAt(CPoint ptScreen) const
     return m_moves.count({ptScreen.x, ptScreen.y}) != 0;
 }
 
-void MouseWatch::Reset()
-{
-    m_counts.clear();
-    m_moves.clear();
-}
-
 LRESULT CALLBACK MouseWatch::Hook(int nCode, WPARAM wParam, LPARAM lParam)
 {
     if (nCode == HC_ACTION && g_pWatch != nullptr)
@@ -59,7 +53,7 @@ LRESULT CALLBACK MouseWatch::Hook(int nCode, WPARAM wParam, LPARAM lParam)
         if (message == WM_MOUSEMOVE || message == WM_NCMOUSEMOVE)
         {
             const auto* info = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam);
-            ++g_pWatch->m_moves[{info->pt.x, info->pt.y}];
+            g_pWatch->m_moves.insert({info->pt.x, info->pt.y});
         }
     }
     return ::CallNextHookEx(nullptr, nCode, wParam, lParam);

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <map>
+#include <set>
+#include <utility>
 
 #include <windows.h>
 
@@ -30,12 +32,11 @@ public:
     int Count(UINT message) const;
     // Whether a move (client or non-client) was reported with the cursor at ptScreen.
     bool SawMoveAt(CPoint ptScreen) const;
-    void Reset();
 
 private:
     static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam);
 
     HHOOK m_hHook = nullptr;
     std::map<UINT, int> m_counts;
-    std::map<std::pair<LONG, LONG>, int> m_moves;
+    std::set<std::pair<LONG, LONG>> m_moves;
 };
