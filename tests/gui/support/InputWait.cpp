@@ -17,20 +17,24 @@ bool PumpUntil(const std::function<void()>& pump, const std::function<bool()>& d
 
 namespace {
 
+// The innermost watch that lives; it leads to the others (watches live in scopes, one inside another).
 MouseWatch* g_pWatch = nullptr;
 
 }  // namespace
 
-MouseWatch::MouseWatch()
+MouseWatch::MouseWatch() : m_pOuter(g_pWatch)
 {
     g_pWatch = this;
-    m_hHook = ::SetWindowsHookExW(WH_MOUSE, &MouseWatch::Hook, nullptr, ::GetCurrentThreadId());
+    // One hook serves every watch: the outermost sets it.
+    if (m_pOuter == nullptr)
+        m_hHook = ::SetWindowsHookExW(WH_MOUSE, &MouseWatch::Hook, nullptr, ::GetCurrentThreadId());
 }
 
 MouseWatch::~MouseWatch()
 {
-    ::UnhookWindowsHookEx(m_hHook);
-    g_pWatch = nullptr;
+    g_pWatch = m_pOuter;
+    if (m_hHook != nullptr)
+        ::UnhookWindowsHookEx(m_hHook);
 }
 
 int MouseWatch::Count(UINT message) const
@@ -46,14 +50,15 @@ bool MouseWatch::SawMoveAt(CPoint ptScreen) const
 
 LRESULT CALLBACK MouseWatch::Hook(int nCode, WPARAM wParam, LPARAM lParam)
 {
-    if (nCode == HC_ACTION && g_pWatch != nullptr)
+    if (nCode == HC_ACTION)
     {
         const auto message = static_cast<UINT>(wParam);
-        ++g_pWatch->m_counts[message];
-        if (message == WM_MOUSEMOVE || message == WM_NCMOUSEMOVE)
+        const auto* info = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam);
+        for (MouseWatch* pWatch = g_pWatch; pWatch != nullptr; pWatch = pWatch->m_pOuter)
         {
-            const auto* info = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam);
-            g_pWatch->m_moves.insert({info->pt.x, info->pt.y});
+            ++pWatch->m_counts[message];
+            if (message == WM_MOUSEMOVE || message == WM_NCMOUSEMOVE)
+                pWatch->m_moves.insert({info->pt.x, info->pt.y});
         }
     }
     return ::CallNextHookEx(nullptr, nCode, wParam, lParam);

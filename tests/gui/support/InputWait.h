@@ -20,6 +20,7 @@ bool PumpUntil(const std::function<void()>& pump, const std::function<bool()>& d
 
 // The mouse messages this thread takes from its queue while the watch lives,
 // whichever loop takes them (a drag's or a menu's as well as the test's).
+// Watches may live one inside another's scope; each sees all.
 class MouseWatch
 {
 public:
@@ -36,6 +37,7 @@ public:
 private:
     static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam);
 
+    MouseWatch* m_pOuter;
     HHOOK m_hHook = nullptr;
     std::map<UINT, int> m_counts;
     std::set<std::pair<LONG, LONG>> m_moves;
