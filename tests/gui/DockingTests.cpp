@@ -106,7 +106,7 @@ protected:
 
     bool Until(const std::function<bool()>& done)
     {
-        return PumpUntil([&] { PumpPending(); }, done);
+        return PumpRoundsUntil([&] { PumpPending(); }, done);
     }
 
     CToolBar& Bar() { return Frame()->m_toolBar; }

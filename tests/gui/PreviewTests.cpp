@@ -72,7 +72,7 @@ protected:
     }
     bool Until(const std::function<bool()>& done)
     {
-        return PumpUntil([&] { PumpPending(); }, done);
+        return PumpRoundsUntil([&] { PumpPending(); }, done);
     }
 
     CPreviewView* PreviewView() const { return Frame()->GetPreviewView(); }

@@ -62,7 +62,7 @@ protected:
     CString World(const char* name, std::uint8_t years) { return WriteEmptyWorld(dir, name, years); }
     bool Until(const std::function<bool()>& done)
     {
-        return PumpUntil([&] { PumpPending(); }, done);
+        return PumpRoundsUntil([&] { PumpPending(); }, done);
     }
     // The File menu as it shows when it opens.
     HMENU OpenFileMenu()

@@ -688,7 +688,7 @@ protected:
     {
         AppFixture::SetUp();
         ::SetForegroundWindow(Frame()->m_hWnd);
-        ASSERT_TRUE(PumpUntil([&] { PumpPending(); }, [&] { return ::GetForegroundWindow() == Frame()->m_hWnd; }));
+        ASSERT_TRUE(PumpRoundsUntil([&] { PumpPending(); }, [&] { return ::GetForegroundWindow() == Frame()->m_hWnd; }));
     }
 
     // Clicks the button of nID as a hand would; returns once the frame has taken the release.
@@ -701,11 +701,11 @@ protected:
         bar.ClientToScreen(&pt);
         MouseWatch watch;
         ::SetCursorPos(pt.x, pt.y);
-        ASSERT_TRUE(PumpUntil([&] { PumpPending(); }, [&] { return watch.SawMoveAt(pt); }));
+        ASSERT_TRUE(PumpRoundsUntil([&] { PumpPending(); }, [&] { return watch.SawMoveAt(pt); }));
         const DWORD at = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
         INPUT input[2] = {MouseInput(MOUSEEVENTF_LEFTDOWN | at, pt), MouseInput(MOUSEEVENTF_LEFTUP | at, pt)};
         ASSERT_EQ(::SendInput(2, input, sizeof(INPUT)), 2u);
-        ASSERT_TRUE(PumpUntil([&] { PumpPending(); }, [&] { return watch.Count(WM_LBUTTONUP) > 0; }));
+        ASSERT_TRUE(PumpRoundsUntil([&] { PumpPending(); }, [&] { return watch.Count(WM_LBUTTONUP) > 0; }));
         PumpPending();
     }
 };

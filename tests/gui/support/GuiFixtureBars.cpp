@@ -43,7 +43,7 @@ void GuiFixturePump()
 
 bool GuiFixturePumpUntil(const std::function<bool()>& pred, DWORD nTimeout)
 {
-    return PumpUntil(&GuiFixturePump, pred, nTimeout);
+    return PumpRoundsUntil(&GuiFixturePump, pred, nTimeout);
 }
 
 namespace {

@@ -1,6 +1,6 @@
 #include "tests/gui/support/InputWait.h"
 
-bool PumpUntil(const std::function<void()>& pump, const std::function<bool()>& done, DWORD nTimeout)
+bool PumpRoundsUntil(const std::function<void()>& pump, const std::function<bool()>& done, DWORD nTimeout)
 {
     const DWORD start = ::GetTickCount();
     for (;;)

@@ -15,7 +15,7 @@ constexpr DWORD kInputWaitTimeout = 30000;
 
 // Runs pump() until done() holds, waiting for messages between the rounds;
 // false when kInputWaitTimeout (or nTimeout) passed first.
-bool PumpUntil(const std::function<void()>& pump, const std::function<bool()>& done,
+bool PumpRoundsUntil(const std::function<void()>& pump, const std::function<bool()>& done,
                DWORD nTimeout = kInputWaitTimeout);
 
 // The mouse messages this thread takes from its queue while the watch lives,
