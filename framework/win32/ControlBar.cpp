@@ -9,6 +9,14 @@
 
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
 
+BEGIN_MESSAGE_MAP(CControlBar, CWnd)
+ON_WM_NCCALCSIZE()
+ON_WM_NCPAINT()
+ON_WM_NCHITTEST()
+ON_WM_NCLBUTTONDOWN()
+ON_WM_NCLBUTTONDBLCLK()
+END_MESSAGE_MAP()
+
 namespace {
 
 bool IsHorizontalStyle(DWORD dwStyle)
@@ -348,83 +356,81 @@ void CControlBar::DrawNonClient(HDC hdc, const CRect& rcWindow) const
     ::RestoreDC(hdc, saved);
 }
 
-LRESULT CControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CControlBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* pParams)
 {
-    switch (message)
+    const LRESULT result = Default();
+    // The first rectangle is the client in both forms of the message.
+    RECT* prc = &pParams->rgrc[0];
+    const CRect in = CalcInsets(IsHorizontal());
+    prc->left = std::min(prc->left + in.left, prc->right);
+    prc->top = std::min(prc->top + in.top, prc->bottom);
+    prc->right = std::max(prc->right - in.right, prc->left);
+    prc->bottom = std::max(prc->bottom - in.bottom, prc->top);
+    return result;
+}
+
+void CControlBar::OnNcPaint()
+{
+    Default();
+    if (HDC hdc = ::GetWindowDC(m_hWnd))
     {
-    case WM_NCCALCSIZE:
+        CRect rc;
+        ::GetWindowRect(m_hWnd, &rc);
+        rc.OffsetRect(-rc.left, -rc.top);
+        DrawNonClient(hdc, rc);
+        ::ReleaseDC(m_hWnd, hdc);
+    }
+}
+
+LRESULT CControlBar::OnNcHitTest(CPoint)
+{
+    // The margin around the control (gripper, borders) is where a drag begins.
+    const LRESULT hit = Default();
+    return (hit == HTNOWHERE || hit == HTBORDER) && CanDrag() ? HTBORDER : hit;
+}
+
+void CControlBar::OnNcLButtonDown(UINT, CPoint point)
+{
+    if (CanDrag())
+        BeginDrag(point);
+    else
+        Default();
+}
+
+void CControlBar::OnNcLButtonDblClk(UINT, CPoint)
+{
+    if (!CanDrag() || IsFloating())
     {
-        const LRESULT result = CWnd::WindowProc(message, wParam, lParam);
-        // The first rectangle is the client in both forms of the message.
-        RECT* prc = reinterpret_cast<RECT*>(lParam);
-        const CRect in = CalcInsets(IsHorizontal());
-        prc->left = std::min(prc->left + in.left, prc->right);
-        prc->top = std::min(prc->top + in.top, prc->bottom);
-        prc->right = std::max(prc->right - in.right, prc->left);
-        prc->bottom = std::max(prc->bottom - in.bottom, prc->top);
-        return result;
+        Default();
+        return;
     }
-    case WM_NCPAINT:
+    // Floats the bar where it floated last, else a little below where it is docked.
+    CPoint pt = m_ptFloat;
+    if (!m_bFloatedOnce)
     {
-        CWnd::WindowProc(message, wParam, lParam);
-        if (HDC hdc = ::GetWindowDC(m_hWnd))
-        {
-            CRect rc;
-            ::GetWindowRect(m_hWnd, &rc);
-            rc.OffsetRect(-rc.left, -rc.top);
-            DrawNonClient(hdc, rc);
-            ::ReleaseDC(m_hWnd, hdc);
-        }
-        return 0;
+        CRect rc;
+        GetWindowRect(&rc);
+        pt = CPoint(rc.left + 2 * AFX_CX_GRIPPER_AREA, rc.top + 4 * AFX_CX_GRIPPER_AREA);
     }
-    case WM_NCHITTEST:
+    m_pDockSite->FloatControlBar(this, pt);
+}
+
+void CControlBar::PostDestroy()
+{
+    if (m_pFloatFrame != nullptr)
     {
-        // The margin around the control (gripper, borders) is where a drag begins.
-        const LRESULT hit = CWnd::WindowProc(message, wParam, lParam);
-        return (hit == HTNOWHERE || hit == HTBORDER) && CanDrag() ? HTBORDER : hit;
+        // A floating window left without its bar closes (unless it is going already).
+        CMiniFrameWnd* pMini = m_pFloatFrame;
+        m_pFloatFrame = nullptr;
+        pMini->ReleaseBar();
+        ::PostMessageW(pMini->m_hWnd, WM_CLOSE, 0, 0);
     }
-    case WM_NCLBUTTONDOWN:
-        if (CanDrag())
-        {
-            BeginDrag(CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
-            return 0;
-        }
-        break;
-    case WM_NCLBUTTONDBLCLK:
-        if (CanDrag() && !IsFloating())
-        {
-            // Floats the bar where it floated last, else a little below where it is docked.
-            CPoint pt = m_ptFloat;
-            if (!m_bFloatedOnce)
-            {
-                CRect rc;
-                GetWindowRect(&rc);
-                pt = CPoint(rc.left + 2 * AFX_CX_GRIPPER_AREA, rc.top + 4 * AFX_CX_GRIPPER_AREA);
-            }
-            m_pDockSite->FloatControlBar(this, pt);
-            return 0;
-        }
-        break;
-    case WM_DESTROY:
-        if (m_pFloatFrame != nullptr)
-        {
-            // A floating window left without its bar closes (unless it is going already).
-            CMiniFrameWnd* pMini = m_pFloatFrame;
-            m_pFloatFrame = nullptr;
-            pMini->ReleaseBar();
-            ::PostMessageW(pMini->m_hWnd, WM_CLOSE, 0, 0);
-        }
-        if (m_pDockSite != nullptr)
-        {
-            CFrameWnd* pFrame = m_pDockSite;
-            m_pDockSite = nullptr;
-            pFrame->RemoveControlBar(this);
-            if (pFrame->m_hWnd != nullptr && ::IsWindow(pFrame->m_hWnd))
-                ::PostMessageW(pFrame->m_hWnd, WM_KV_RECALCPARENT, 0, 0);
-        }
-        break;
-    default:
-        break;
+    if (m_pDockSite != nullptr)
+    {
+        CFrameWnd* pFrame = m_pDockSite;
+        m_pDockSite = nullptr;
+        pFrame->RemoveControlBar(this);
+        if (pFrame->m_hWnd != nullptr && ::IsWindow(pFrame->m_hWnd))
+            ::PostMessageW(pFrame->m_hWnd, WM_KV_RECALCPARENT, 0, 0);
     }
-    return CWnd::WindowProc(message, wParam, lParam);
 }

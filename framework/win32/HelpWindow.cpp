@@ -7,6 +7,15 @@
 
 IMPLEMENT_DYNAMIC(CHelpWindow, CWnd)
 
+BEGIN_MESSAGE_MAP(CHelpWindow, CWnd)
+ON_WM_CREATE()
+ON_WM_SIZE()
+ON_WM_SETFOCUS()
+ON_WM_CTLCOLORSTATIC()
+ON_WM_GETMINMAXINFO()
+ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
 namespace {
 
 constexpr int kListId = 1;
@@ -172,49 +181,45 @@ BOOL CHelpWindow::PreTranslateMessage(MSG* pMsg)
     return FALSE;
 }
 
-LRESULT CHelpWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+int CHelpWindow::OnCreate(LPCREATESTRUCT)
 {
-    switch (message)
-    {
-    case WM_CREATE:
-        if (CWnd::WindowProc(message, wParam, lParam) == -1 || !CreateChildren())
-            return -1;
-        return 0;
-    case WM_SIZE:
-        if (wParam != SIZE_MINIMIZED)
-            Layout(LOWORD(lParam), HIWORD(lParam));
-        return 0;
-    case WM_SETFOCUS:
-        if (m_hList != nullptr)
-            ::SetFocus(m_hList);
-        return 0;
-    case WM_CTLCOLORSTATIC:
-        // The read-only text reads like a page, not like a disabled field.
-        if (reinterpret_cast<HWND>(lParam) == m_hText)
-        {
-            auto hdc = reinterpret_cast<HDC>(wParam);
-            ::SetTextColor(hdc, ::GetSysColor(COLOR_WINDOWTEXT));
-            ::SetBkColor(hdc, ::GetSysColor(COLOR_WINDOW));
-            return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_WINDOW));
-        }
-        break;
-    case WM_GETMINMAXINFO:
-    {
-        auto* pInfo = reinterpret_cast<MINMAXINFO*>(lParam);
-        pInfo->ptMinTrackSize.x = 420;
-        pInfo->ptMinTrackSize.y = 280;
-        return 0;
-    }
-    case WM_CLOSE:
-        // Kept for the next request, hidden.
-        ShowWindow(SW_HIDE);
-        if (HWND hOwner = ::GetWindow(m_hWnd, GW_OWNER))
-            ::SetForegroundWindow(hOwner);
-        return 0;
-    default:
-        break;
-    }
-    return CWnd::WindowProc(message, wParam, lParam);
+    if (Default() == -1 || !CreateChildren())
+        return -1;
+    return 0;
+}
+
+void CHelpWindow::OnSize(UINT nType, int cx, int cy)
+{
+    if (nType != SIZE_MINIMIZED)
+        Layout(cx, cy);
+}
+
+void CHelpWindow::OnSetFocus(HWND)
+{
+    if (m_hList != nullptr)
+        ::SetFocus(m_hList);
+}
+
+HBRUSH CHelpWindow::OnCtlColorStatic(CDC* pDC, HWND hControl)
+{
+    if (hControl != m_hText)
+        return reinterpret_cast<HBRUSH>(Default());
+    pDC->SetTextColor(::GetSysColor(COLOR_WINDOWTEXT));
+    pDC->SetBkColor(::GetSysColor(COLOR_WINDOW));
+    return ::GetSysColorBrush(COLOR_WINDOW);
+}
+
+void CHelpWindow::OnGetMinMaxInfo(MINMAXINFO* pInfo)
+{
+    pInfo->ptMinTrackSize.x = 420;
+    pInfo->ptMinTrackSize.y = 280;
+}
+
+void CHelpWindow::OnClose()
+{
+    ShowWindow(SW_HIDE);
+    if (HWND hOwner = ::GetWindow(m_hWnd, GW_OWNER))
+        ::SetForegroundWindow(hOwner);
 }
 
 void CHelpWindow::PostNcDestroy()

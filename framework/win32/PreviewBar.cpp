@@ -187,23 +187,19 @@ void CPreviewBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
     }
 }
 
-LRESULT CPreviewBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+BOOL CPreviewBar::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED && lParam != 0)
+    if (HIWORD(wParam) != BN_CLICKED || lParam == 0)
+        return CControlBar::OnCommand(wParam, lParam);
+    const HWND hButton = reinterpret_cast<HWND>(lParam);
+    CFrameWnd* pFrame = m_pDockSite;
+    if (pFrame != nullptr && pFrame->m_hWnd != nullptr)
     {
-        // A button's click goes to the frame as its command, from the bar.
-        const HWND hButton = reinterpret_cast<HWND>(lParam);
-        CFrameWnd* pFrame = m_pDockSite;
-        if (pFrame != nullptr && pFrame->m_hWnd != nullptr)
-        {
-            const HWND hFrame = pFrame->m_hWnd;
-            ::SendMessageW(hFrame, WM_COMMAND, MAKEWPARAM(LOWORD(wParam), BN_CLICKED),
-                           reinterpret_cast<LPARAM>(m_hWnd));
-            // The keyboard stays with the preview, not with the button.
-            if (::IsWindow(hButton) && ::GetFocus() == hButton)
-                ::SetFocus(hFrame);
-        }
-        return 0;
+        const HWND hFrame = pFrame->m_hWnd;
+        ::SendMessageW(hFrame, WM_COMMAND, MAKEWPARAM(LOWORD(wParam), BN_CLICKED), reinterpret_cast<LPARAM>(m_hWnd));
+        // The keyboard stays with the preview, not with the button.
+        if (::IsWindow(hButton) && ::GetFocus() == hButton)
+            ::SetFocus(hFrame);
     }
-    return CControlBar::WindowProc(message, wParam, lParam);
+    return TRUE;
 }

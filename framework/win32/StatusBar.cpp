@@ -10,6 +10,11 @@
 
 IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
 
+BEGIN_MESSAGE_MAP(CStatusBar, CControlBar)
+ON_WM_SIZE()
+ON_WM_PAINT()
+END_MESSAGE_MAP()
+
 namespace {
 
 // Edge of a pane and the space between it and the text, on each side.
@@ -353,24 +358,16 @@ void CStatusBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL)
     }
 }
 
-LRESULT CStatusBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+void CStatusBar::OnSize(UINT, int, int)
 {
-    switch (message)
-    {
-    case WM_SIZE:
-    {
-        const LRESULT result = CControlBar::WindowProc(message, wParam, lParam);
-        LayoutPanes();
-        return result;
-    }
-    case WM_PAINT:
-        // Texts set without an update show now.
-        for (int i = 0; i < GetCount(); ++i)
-            if (m_panes[static_cast<size_t>(i)].bPending)
-                ShowPaneText(i);
-        break;
-    default:
-        break;
-    }
-    return CControlBar::WindowProc(message, wParam, lParam);
+    Default();
+    LayoutPanes();
+}
+
+void CStatusBar::OnPaint()
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (m_panes[static_cast<size_t>(i)].bPending)
+            ShowPaneText(i);
+    Default();
 }

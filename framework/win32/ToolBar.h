@@ -53,7 +53,20 @@ public:
     static constexpr int kSeparatorWidth = 8;
 
 protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The control's tool tip asks the control for its texts; they come from the commands' strings.
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    BOOL OnEraseBkgnd(CDC* pDC);
+    // A press beside the buttons drags the bar.
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    // The message line shows the prompt of the button under the mouse, until it leaves.
+    void OnMouseMove(UINT nFlags, CPoint point);
+    void OnMouseLeave();
+    void OnShowWindow(BOOL bShow, UINT nStatus);
+    void OnDestroy();
+    // The mapped colours follow the system's.
+    void OnSysColorChange();
+    DECLARE_MESSAGE_MAP()
+
     void OnOrientationChanged() override;
     void OnFloatingChanged() override;
 
