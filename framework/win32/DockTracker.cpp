@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "framework/win32/ControlBar.h"
+#include "framework/win32/DCSelection.h"
 #include "framework/win32/FrameWnd.h"
 #include "framework/win32/MiniFrameWnd.h"
 #include "framework/win32/StatusBar.h"
@@ -138,14 +139,15 @@ void CDockTracker::DrawFrame() const
     if (hdc == nullptr)
         return;
     HBRUSH hbr = CreateHalftoneBrush();
-    HGDIOBJ old = ::SelectObject(hdc, hbr);
-    const CRect& rc = m_rcTrack;
-    const int t = kFrameThickness;
-    ::PatBlt(hdc, rc.left, rc.top, rc.Width() - t, t, PATINVERT);
-    ::PatBlt(hdc, rc.right - t, rc.top, t, rc.Height() - t, PATINVERT);
-    ::PatBlt(hdc, rc.left + t, rc.bottom - t, rc.Width() - t, t, PATINVERT);
-    ::PatBlt(hdc, rc.left, rc.top + t, t, rc.Height() - t, PATINVERT);
-    ::SelectObject(hdc, old);
+    {
+        const CDCSelection brush(hdc, hbr);
+        const CRect& rc = m_rcTrack;
+        const int t = kFrameThickness;
+        ::PatBlt(hdc, rc.left, rc.top, rc.Width() - t, t, PATINVERT);
+        ::PatBlt(hdc, rc.right - t, rc.top, t, rc.Height() - t, PATINVERT);
+        ::PatBlt(hdc, rc.left + t, rc.bottom - t, rc.Width() - t, t, PATINVERT);
+        ::PatBlt(hdc, rc.left, rc.top + t, t, rc.Height() - t, PATINVERT);
+    }
     ::DeleteObject(hbr);
     ::ReleaseDC(nullptr, hdc);
 }

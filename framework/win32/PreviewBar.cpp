@@ -5,7 +5,7 @@
 #include <cwctype>
 
 #include "framework/core/CmdUI.h"
-#include "framework/win32/DC.h"
+#include "framework/win32/DCSelection.h"
 #include "framework/win32/FrameWnd.h"
 
 IMPLEMENT_DYNAMIC(CPreviewBar, CControlBar)
@@ -82,22 +82,22 @@ BOOL CPreviewBar::Create(CFrameWnd* pFrame, UINT nID)
     HFONT hFont = m_hFont != nullptr ? m_hFont : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
 
     // Every button is as wide as the widest text any of them shows.
-    HDC hdc = ::GetDC(m_hWnd);
-    HGDIOBJ hOld = ::SelectObject(hdc, hFont);
     TEXTMETRICW tm = {};
-    ::GetTextMetricsW(hdc, &tm);
     int cxText = 0;
-    auto measure = [&](LPCWSTR psz) {
-        RECT rc = {0, 0, 0, 0};
-        ::DrawTextW(hdc, psz, -1, &rc, DT_CALCRECT | DT_SINGLELINE);
-        cxText = std::max(cxText, static_cast<int>(rc.right - rc.left));
-    };
-    for (const ButtonInfo& b : kButtons)
-        measure(b.pszText);
-    for (LPCWSTR psz : kOtherTexts)
-        measure(psz);
-    ::SelectObject(hdc, hOld);
-    ::ReleaseDC(m_hWnd, hdc);
+    {
+        CClientDC dc(this);
+        const CDCSelection font(dc, hFont);
+        ::GetTextMetricsW(dc.m_hDC, &tm);
+        auto measure = [&](LPCWSTR psz) {
+            RECT rc = {0, 0, 0, 0};
+            ::DrawTextW(dc.m_hDC, psz, -1, &rc, DT_CALCRECT | DT_SINGLELINE);
+            cxText = std::max(cxText, static_cast<int>(rc.right - rc.left));
+        };
+        for (const ButtonInfo& b : kButtons)
+            measure(b.pszText);
+        for (LPCWSTR psz : kOtherTexts)
+            measure(psz);
+    }
     m_sizeButton = CSize(cxText + 2 * kPadX, tm.tmHeight + 2 * kPadY);
 
     for (const ButtonInfo& b : kButtons)

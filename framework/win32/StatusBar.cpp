@@ -5,6 +5,7 @@
 
 #include <commctrl.h>
 
+#include "framework/win32/DCSelection.h"
 #include "framework/win32/FrameWnd.h"
 #include "framework/win32/StatusCmdUI.h"
 
@@ -92,14 +93,12 @@ int CStatusBar::MeasureText(LPCTSTR pszText) const
     HFONT hFont = m_hWnd != nullptr ? GetFont() : m_hFont;
     if (hFont == nullptr)
         hFont = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
-    HDC hdc = ::GetDC(nullptr);
-    HGDIOBJ hOld = ::SelectObject(hdc, hFont);
     SIZE size = {0, 0};
     const int n = pszText != nullptr ? ::lstrlenW(pszText) : 0;
+    CClientDC dc(nullptr);
+    const CDCSelection font(dc, hFont);
     if (n > 0)
-        ::GetTextExtentPoint32W(hdc, pszText, n, &size);
-    ::SelectObject(hdc, hOld);
-    ::ReleaseDC(nullptr, hdc);
+        ::GetTextExtentPoint32W(dc.m_hDC, pszText, n, &size);
     return size.cx;
 }
 
@@ -300,11 +299,11 @@ CSize CStatusBar::CalcFixedLayout(BOOL bStretch, BOOL)
     HFONT hFont = m_hWnd != nullptr ? GetFont() : m_hFont;
     if (hFont == nullptr)
         hFont = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
-    HDC hdc = ::GetDC(nullptr);
-    HGDIOBJ hOld = ::SelectObject(hdc, hFont);
-    ::GetTextMetricsW(hdc, &tm);
-    ::SelectObject(hdc, hOld);
-    ::ReleaseDC(nullptr, hdc);
+    {
+        CClientDC dc(nullptr);
+        const CDCSelection font(dc, hFont);
+        ::GetTextMetricsW(dc.m_hDC, &tm);
+    }
 
     int borders[3] = {0, 2, 2};  // horizontal, vertical, between panes
     if (m_hWnd != nullptr)
