@@ -72,6 +72,9 @@ constexpr int kRidgeThickness = 3;
 constexpr int kRidgeStarts[] = {2, 6};
 constexpr int kRidgeGap = 1;
 
+// The largest coordinate a window takes.
+constexpr int kMaxCoordinate = 32767;
+
 // Where a bar that never floated floats first, from the top-left of its docked place.
 constexpr SIZE kFirstFloatOffset = {2 * AFX_CX_GRIPPER_AREA, 4 * AFX_CX_GRIPPER_AREA};
 
@@ -247,6 +250,14 @@ CRect CControlBar::CalcInsets(BOOL bHorz) const
         else
             rc.top += AFX_CX_GRIPPER_AREA;
     }
+    return rc;
+}
+
+CRect CControlBar::GetDockSiteClient() const
+{
+    CRect rc(0, 0, kMaxCoordinate, kMaxCoordinate);
+    if (m_pDockSite != nullptr && m_pDockSite->m_hWnd != nullptr)
+        m_pDockSite->GetClientRect(&rc);
     return rc;
 }
 

@@ -68,6 +68,9 @@ public:
     CFrameWnd* m_pDockSite = nullptr;  // the frame that lays the bar out
 
 protected:
+    // The docking frame's client, which a stretched bar spans; without a frame,
+    // as far as window coordinates reach.
+    CRect GetDockSiteClient() const;
     // Takes the CBRS_ bits out of dwStyle into m_dwStyle; the rest is the window style.
     DWORD SplitStyle(DWORD dwStyle);
     // After creation: a bar made in a frame joins that frame's bars.

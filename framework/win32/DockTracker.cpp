@@ -13,6 +13,8 @@ namespace {
 
 // Thickness of the tracking frame, pixels.
 constexpr int kFrameThickness = 3;
+// The band around the docking area in which a bar docks is at least this thick, pixels.
+constexpr int kMinDockBand = 8;
 
 UINT DockBarIdFor(DWORD dwSide)
 {
@@ -85,7 +87,7 @@ DWORD CDockTracker::DockSideAt(CControlBar* pBar, CFrameWnd* pFrame, CPoint pt, 
         return 0;
     const DWORD allowed = pBar->GetDockingStyle() & pFrame->GetDockSites();
     // Near means within the thickness of the bar docked along a horizontal edge.
-    const int band = std::max(static_cast<int>(pBar->CalcDragSize(CBRS_ALIGN_TOP).cy), 8);
+    const int band = std::max(static_cast<int>(pBar->CalcDragSize(CBRS_ALIGN_TOP).cy), kMinDockBand);
     const CRect rc = DockingArea(pFrame);
     CRect rcNear = rc;
     rcNear.InflateRect(band / 2, band / 2);

@@ -50,6 +50,9 @@ END_MESSAGE_MAP()
 
 namespace {
 
+// The most entries of an accelerator table that are looked at.
+constexpr int kMaxAccelerators = 64;
+
 // System-menu commands have prompts in the strings from AFX_IDS_SCFIRST on, one per 16 command numbers.
 UINT PromptIdForSysCommand(UINT nItemID)
 {
@@ -596,8 +599,8 @@ BOOL CFrameWnd::TranslateAccelerators(const MSG* pMsg)
 {
     if (m_hAccelTable == nullptr || (pMsg->message != WM_KEYDOWN && pMsg->message != WM_SYSKEYDOWN))
         return FALSE;
-    ACCEL table[64];
-    const int n = ::CopyAcceleratorTableW(m_hAccelTable, table, 64);
+    ACCEL table[kMaxAccelerators];
+    const int n = ::CopyAcceleratorTableW(m_hAccelTable, table, kMaxAccelerators);
     BYTE mods = 0;
     if (::GetKeyState(VK_SHIFT) < 0)
         mods |= FSHIFT;

@@ -20,9 +20,19 @@ namespace {
 
 constexpr int kListId = 1;
 constexpr int kTextId = 2;
-constexpr int kMargin = 6;
-constexpr int kListMin = 160;
+constexpr int kMargin = 6;     // around and between the list and the text
+constexpr int kListMin = 160;  // the list takes a third of the width within these
 constexpr int kListMax = 280;
+constexpr int kTextMargin = 8;  // inside the text box, left and right
+
+// The window at first: its best size, within this share of the work area.
+constexpr int kWorkShareNum = 3;
+constexpr int kWorkShareDen = 4;
+constexpr SIZE kBestSize = {760, 560};
+// The work area assumed when the system does not say.
+constexpr RECT kFallbackWorkArea = {0, 0, 1024, 768};
+// The smallest size the window can be given.
+constexpr POINT kMinTrackSize = {420, 280};
 
 CHelpWindow* s_pHelpWindow = nullptr;
 
@@ -59,11 +69,14 @@ CHelpWindow* CHelpWindow::Open(CWnd* pOwner)
     HICON hIcon = hOwner != nullptr ? reinterpret_cast<HICON>(::GetClassLongPtrW(hOwner, GCLP_HICON)) : nullptr;
     LPCTSTR cls = AfxRegisterWndClass(0, ::LoadCursorW(nullptr, IDC_ARROW),
                                       reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), hIcon);
-    // Three quarters of the work area at most, 760 x 560 at best, centred on it.
-    RECT work = {0, 0, 1024, 768};
+    // Its best size, within three quarters of the work area, centred on it.
+    RECT work = kFallbackWorkArea;
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    const int cx = std::min(760, static_cast<int>((work.right - work.left) * 3 / 4));
-    const int cy = std::min(560, static_cast<int>((work.bottom - work.top) * 3 / 4));
+    auto fit = [](LONG best, LONG whole) {
+        return static_cast<int>(std::min(best, whole * kWorkShareNum / kWorkShareDen));
+    };
+    const int cx = fit(kBestSize.cx, work.right - work.left);
+    const int cy = fit(kBestSize.cy, work.bottom - work.top);
     const int x = work.left + (work.right - work.left - cx) / 2;
     const int y = work.top + (work.bottom - work.top - cy) / 2;
     // A failed creation deletes the object.
@@ -106,7 +119,7 @@ BOOL CHelpWindow::CreateChildren()
         return FALSE;
     ::SendMessageW(m_hList, WM_SETFONT, reinterpret_cast<WPARAM>(hFont), FALSE);
     ::SendMessageW(m_hText, WM_SETFONT, reinterpret_cast<WPARAM>(hFont), FALSE);
-    ::SendMessageW(m_hText, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(8, 8));
+    ::SendMessageW(m_hText, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(kTextMargin, kTextMargin));
     for (const CHelpTopic& topic : m_book.GetTopics())
         ::SendMessageW(m_hList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(topic.m_strTitle.GetString()));
     return TRUE;
@@ -211,8 +224,7 @@ HBRUSH CHelpWindow::OnCtlColorStatic(CDC* pDC, HWND hControl)
 
 void CHelpWindow::OnGetMinMaxInfo(MINMAXINFO* pInfo)
 {
-    pInfo->ptMinTrackSize.x = 420;
-    pInfo->ptMinTrackSize.y = 280;
+    pInfo->ptMinTrackSize = kMinTrackSize;
 }
 
 void CHelpWindow::OnClose()

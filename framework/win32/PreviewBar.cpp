@@ -28,6 +28,9 @@ const ButtonInfo kButtons[] = {
 // Texts a button can take later; its width is made for them too.
 const LPCWSTR kOtherTexts[] = {L"&One Page"};
 
+// Characters of a button's text that are read back, the terminating null included.
+constexpr int kMaxButtonText = 64;
+
 constexpr int kGap = 6;        // between buttons and around the row
 constexpr int kPadX = 12;      // beside a button's text
 constexpr int kPadY = 7;       // above and below it together
@@ -53,8 +56,8 @@ public:
     void SetCheck(int) override {}
     void SetText(LPCTSTR pszText) override
     {
-        wchar_t now[64] = L"";
-        ::GetWindowTextW(m_hButton, now, 64);
+        wchar_t now[kMaxButtonText] = L"";
+        ::GetWindowTextW(m_hButton, now, kMaxButtonText);
         if (::lstrcmpW(now, pszText) != 0)
             ::SetWindowTextW(m_hButton, pszText);
     }
@@ -162,8 +165,8 @@ BOOL CPreviewBar::PressMnemonic(UINT vk)
         return FALSE;
     for (HWND h : m_buttons)
     {
-        wchar_t text[64] = L"";
-        ::GetWindowTextW(h, text, 64);
+        wchar_t text[kMaxButtonText] = L"";
+        ::GetWindowTextW(h, text, kMaxButtonText);
         const wchar_t* amp = std::wcschr(text, L'&');
         while (amp != nullptr && amp[1] == L'&')
             amp = std::wcschr(amp + 2, L'&');

@@ -21,6 +21,14 @@ namespace {
 // Edge of a pane and the space between it and the text, on each side.
 constexpr int kPaneEdge = 1;
 constexpr int kTextMarginY = 1;
+// The most parts the status control holds.
+constexpr int kMaxPanes = 255;
+// The message line is first this share of the screen's width (a quarter).
+constexpr int kMessageLineShareDen = 4;
+// The control's borders before it exists: horizontal, vertical, between panes.
+constexpr int kDefaultBorderX = 0;
+constexpr int kDefaultBorderY = 2;
+constexpr int kDefaultBorderGap = 2;
 
 HFONT CreateStatusFont()
 {
@@ -104,8 +112,7 @@ int CStatusBar::MeasureText(LPCTSTR pszText) const
 
 BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
 {
-    // The control holds at most 255 parts.
-    if (nIDCount < 0 || nIDCount > 255 || (lpIDArray == nullptr && nIDCount > 0))
+    if (nIDCount < 0 || nIDCount > kMaxPanes || (lpIDArray == nullptr && nIDCount > 0))
         return FALSE;
     BOOL bResult = TRUE;
     m_panes.clear();
@@ -116,7 +123,7 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
         {
             // The message line: a quarter of the screen at first, no border; the first one stretches.
             pane.nStyle = SBPS_NOBORDERS | (i == 0 ? SBPS_STRETCH : 0u);
-            pane.cxText = ::GetSystemMetrics(SM_CXSCREEN) / 4;
+            pane.cxText = ::GetSystemMetrics(SM_CXSCREEN) / kMessageLineShareDen;
         }
         else
         {
@@ -305,7 +312,7 @@ CSize CStatusBar::CalcFixedLayout(BOOL bStretch, BOOL)
         ::GetTextMetricsW(dc.m_hDC, &tm);
     }
 
-    int borders[3] = {0, 2, 2};  // horizontal, vertical, between panes
+    int borders[3] = {kDefaultBorderX, kDefaultBorderY, kDefaultBorderGap};
     if (m_hWnd != nullptr)
         SendMessage(SB_GETBORDERS, 0, reinterpret_cast<LPARAM>(borders));
     const int cy = tm.tmHeight + 2 * (borders[1] + kPaneEdge + kTextMarginY);
@@ -313,10 +320,7 @@ CSize CStatusBar::CalcFixedLayout(BOOL bStretch, BOOL)
     int cx = 0;
     if (bStretch)
     {
-        CRect rcFrame(0, 0, 32767, 32767);
-        if (m_pDockSite != nullptr && m_pDockSite->m_hWnd != nullptr)
-            m_pDockSite->GetClientRect(&rcFrame);
-        cx = rcFrame.Width();
+        cx = GetDockSiteClient().Width();
     }
     else
     {

@@ -25,8 +25,8 @@ namespace {
 constexpr WORD kRtToolBar = 241;
 // Margin between the bar's edges and its buttons (the gripper side has its own).
 constexpr int kMargin = 2;
-// How much larger than its image a button is, in each direction.
-constexpr int kButtonPadding = 7;
+// The low word of a window style, which is the control's own.
+constexpr DWORD kControlStyleBits = 0xFFFFu;
 
 void InitBarClasses()
 {
@@ -52,7 +52,7 @@ BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRec
     SetBorders(rcBorders);
     // The low word of the window style is the control's own: the CBRS_ bits stay with the bar.
     DWORD dwWndStyle = SplitStyle(dwStyle);
-    dwWndStyle |= (dwCtrlStyle & 0xFFFFu) | CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER;
+    dwWndStyle |= (dwCtrlStyle & kControlStyleBits) | CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER;
     if (m_dwStyle & CBRS_TOOLTIPS)
         dwWndStyle |= TBSTYLE_TOOLTIPS;
     if (!CWnd::CreateEx(0, TOOLBARCLASSNAMEW, nullptr, dwWndStyle, CRect(0, 0, 0, 0), pParentWnd, nID))
@@ -397,9 +397,7 @@ CSize CToolBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
     if (bStretch)
     {
         // Over the whole length of the frame's client.
-        CRect rcFrame(0, 0, 32767, 32767);
-        if (m_pDockSite != nullptr && m_pDockSite->m_hWnd != nullptr)
-            m_pDockSite->GetClientRect(&rcFrame);
+        const CRect rcFrame = GetDockSiteClient();
         if (bHorz)
             size.cx = rcFrame.Width();
         else

@@ -84,9 +84,14 @@ protected:
     void SetFlyBy(UINT nID);
     HWND GetMessageTarget() const;
 
+    // How much larger than its image a button is, in each direction.
+    static constexpr int kButtonPadding = 7;
+    // The images' size until a layout gives one.
+    static constexpr SIZE kDefaultImageSize = {16, 15};
+
     std::vector<UINT> m_ids;  // command of each entry, 0 for a separator
-    CSize m_sizeImage{16, 15};
-    CSize m_sizeButton{23, 22};
+    CSize m_sizeImage{kDefaultImageSize};
+    CSize m_sizeButton{kDefaultImageSize.cx + kButtonPadding, kDefaultImageSize.cy + kButtonPadding};
     HBITMAP m_hbmImages = nullptr;
     HIMAGELIST m_hImageList = nullptr;
     UINT m_nIDBitmap = 0;

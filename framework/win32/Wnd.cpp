@@ -14,6 +14,8 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr LPCTSTR kWndProp = L"KestovarWnd";
+// Room for a registered class's name: its style, cursor, brush and icon in hexadecimal.
+constexpr int kMaxClassName = 96;
 
 HINSTANCE g_hResource = nullptr;
 
@@ -46,7 +48,7 @@ void AfxSetResourceHandle(HINSTANCE hInstance)
 LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackground, HICON hIcon)
 {
     static std::map<std::wstring, bool> registered;
-    wchar_t name[96];
+    wchar_t name[kMaxClassName];
     wsprintfW(name, L"Kv:%x:%p:%p:%p", nClassStyle, hCursor, hbrBackground, hIcon);
     auto it = registered.find(name);
     if (it == registered.end())
