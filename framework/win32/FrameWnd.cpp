@@ -50,9 +50,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// The most entries of an accelerator table that are looked at.
-constexpr int kMaxAccelerators = 64;
-
 // System-menu commands have prompts in the strings from AFX_IDS_SCFIRST on, one per 16 command numbers.
 UINT PromptIdForSysCommand(UINT nItemID)
 {

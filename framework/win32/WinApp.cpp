@@ -28,9 +28,6 @@ namespace {
 
 CWinApp* g_pApp = nullptr;
 
-// The system's timer message behind the caret's blink, which the headers do not name.
-constexpr UINT kWmSysTimer = 0x0118;
-
 constexpr LPCTSTR kRecentSection = L"Recent File List";
 constexpr LPCTSTR kRecentEntry = L"File%d";
 constexpr LPCTSTR kSettingsSection = L"Settings";
@@ -129,7 +126,7 @@ BOOL CWinApp::IsIdleMessage(const MSG* pMsg)
         return !same;
     }
     // Paints and the caret's blink do not count.
-    return pMsg->message != WM_PAINT && pMsg->message != kWmSysTimer;
+    return pMsg->message != WM_PAINT && pMsg->message != AFX_WM_SYSTIMER;
 }
 
 BOOL CWinApp::PreTranslateMessage(MSG* pMsg)
