@@ -141,12 +141,12 @@ public:
 
 protected:
     friend LRESULT CALLBACK AfxWndProc(HWND, UINT, WPARAM, LPARAM);
-    // Called after the handlers of WM_DESTROY, while the window still exists. A
-    // kind of window whose books must follow its going overrides it as final.
-    virtual void PostDestroy();
     friend LRESULT CALLBACK AfxCbtHook(int, WPARAM, LPARAM);
     void Attach(HWND hWnd);
     void DetachFromWindow();
+    // Called after the handlers of WM_DESTROY, while the window still exists. A
+    // kind of window whose books must follow its going overrides it as final.
+    virtual void PostDestroy();
 
     WNDPROC m_pfnSuper = nullptr;  // the window class's own procedure
 };
