@@ -13,7 +13,7 @@ BEGIN_MESSAGE_MAP(CToolBar, CControlBar)
 ON_WM_ERASEBKGND()
 ON_WM_LBUTTONDOWN()
 ON_WM_MOUSEMOVE()
-ON_WM_MOUSELEAVE()
+ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
 ON_WM_SHOWWINDOW()
 ON_WM_DESTROY()
 ON_WM_SYSCOLORCHANGE()
@@ -523,10 +523,12 @@ void CToolBar::OnMouseMove(UINT, CPoint point)
     }
 }
 
-void CToolBar::OnMouseLeave()
+LRESULT CToolBar::OnMouseLeave(WPARAM, LPARAM)
 {
-    Default();
+    // The control's own answer stands.
+    const LRESULT result = Default();
     SetFlyBy(0);
+    return result;
 }
 
 void CToolBar::OnShowWindow(BOOL bShow, UINT)

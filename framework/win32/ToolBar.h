@@ -60,7 +60,7 @@ protected:
     void OnLButtonDown(UINT nFlags, CPoint point);
     // The message line shows the prompt of the button under the mouse, until it leaves.
     void OnMouseMove(UINT nFlags, CPoint point);
-    void OnMouseLeave();
+    LRESULT OnMouseLeave(WPARAM, LPARAM);
     void OnShowWindow(BOOL bShow, UINT nStatus);
     void OnDestroy();
     // The mapped colours follow the system's.

@@ -60,7 +60,6 @@ enum AfxWndSig : UINT
 #define ON_WM_RBUTTONDOWN() \
     AFX_WND_ENTRY(WM_RBUTTONDOWN, AfxSig_v_u_p, void (CCmdTarget::*)(UINT, CPoint), OnRButtonDown)
 #define ON_WM_MOUSEMOVE() AFX_WND_ENTRY(WM_MOUSEMOVE, AfxSig_v_u_p, void (CCmdTarget::*)(UINT, CPoint), OnMouseMove)
-#define ON_WM_MOUSELEAVE() AFX_WND_ENTRY(WM_MOUSELEAVE, AfxSig_v_v, void (CCmdTarget::*)(), OnMouseLeave)
 // int OnMouseActivate(HWND top-level window, UINT hit-test code, UINT mouse message)
 #define ON_WM_MOUSEACTIVATE() \
     AFX_WND_ENTRY(WM_MOUSEACTIVATE, AfxSig_b_h_uu, int (CCmdTarget::*)(HWND, UINT, UINT), OnMouseActivate)
