@@ -4,7 +4,7 @@
 # world appears in the window. A malformed request is refused.
 set -u
 . "$(dirname "${BASH_SOURCE[0]}")/screen.sh"
-kv_e2e_init "$1"
+kv_e2e_init "$@"
 client=$2
 
 kv_start || exit 1
