@@ -4,10 +4,11 @@
 # each give one page whose picture has the program's colours, is s x s printer
 # dots and sits at the top-left corner of the printable area; a printer that
 # cannot be reached gives "Could not start print job."; the print dialog,
-# cancelled, prints nothing, and confirmed, prints the page.
+# confirmed, prints the page, and cancelled, prints nothing.
 set -u
 . "$(dirname "${BASH_SOURCE[0]}")/screen.sh"
 kv_e2e_init "$@"
+client=$2
 
 printer=${KESTOVAR_PDF_PRINTER:-PDF}
 out=${KESTOVAR_PDF_DIR:-}
@@ -60,11 +61,12 @@ wait_pdf() {
   return 1
 }
 
-# printed_before_after: prints the second world on the same printer and waits
-# for its PDF; the number of the job's PDFs since the marker then. Jobs leave
-# the printer in the order they came, so a job of the step before is there by then.
+# printed_before_after COMMAND...: prints the second world with the command
+# and waits for its PDF; then the number of the job's PDFs since the marker.
+# Jobs leave the printer in the order they came, and the program takes its
+# requests in order, so a job of the step before is there by then.
 printed_before_after() {
-  run_print /p "$(winepath -w "$work/$after.kvr")" || { echo "the second world did not print"; return; }
+  "$@" >>"$work/after.log" 2>&1 || { echo "the second world did not print"; return; }
   wait_pdf "$after" >/dev/null || { echo "no PDF of the second world"; return; }
   new_pdfs | wc -l
 }
@@ -156,9 +158,11 @@ check "unreachable printer: the message box says" "$(kv_wait_box Kestovar 120)" 
 kv_shot "$work/unreachable.png"
 check "unreachable printer: the program ends after the message" "$(kv_answer_until_end)" yes
 kv_pid=
-check "unreachable printer: nothing printed" "$(printed_before_after)" 0
+# Printed after the program has ended: a job it left is on the printer first.
+check "unreachable printer: nothing printed" \
+  "$(printed_before_after run_print /p "$(winepath -w "$work/$after.kvr")")" 0
 
-# 4. The print dialog: cancelled it prints nothing, confirmed it prints the page.
+# 4. The print dialog: confirmed it prints the page, cancelled it prints nothing.
 kv_start "$winworld" || exit 1
 # Scrolled down: the page still shows the picture from its top-left corner.
 kv_shot "$work/unscrolled.png"
@@ -178,18 +182,20 @@ check "the view shows the top-left block before scrolling" "$((yellow_before > 0
 check "the view is scrolled down before printing" "$(scrolled && echo yes)" yes
 mark
 check "Ctrl+P shows the print dialog" "$(kv_press_until ctrl+p kv_shown Print && echo yes)" yes
-check "Escape closes the print dialog" "$(kv_press_until Escape kv_gone Print && echo yes)" yes
-check "cancelled print dialog: nothing printed" "$(printed_before_after)" 0
-check "cancelled print dialog: the program runs on" "$(kill -0 "$kv_pid" 2>/dev/null && echo running)" running
-check "the print dialog again" "$(kv_press_until ctrl+p kv_shown Print && echo yes)" yes
 kv_shot "$work/dialog.png"
-mark
 check "Enter confirms the print dialog" "$(kv_press_until Return kv_gone Print && echo yes)" yes
 if pdf=$(wait_pdf); then
   check_page dialog "$pdf"
 else
   check "the confirmed print dialog produced a PDF" none one
 fi
+mark
+check "the print dialog again" "$(kv_press_until ctrl+p kv_shown Print && echo yes)" yes
+check "Escape closes the print dialog" "$(kv_press_until Escape kv_gone Print && echo yes)" yes
+# The program's next request, a print of the second world, comes after whatever the cancel did.
+check "cancelled print dialog: nothing printed" \
+  "$(printed_before_after wine "$client" Kestovar system "[print(\"$(winepath -w "$work/$after.kvr")\")]")" 0
+check "cancelled print dialog: the program runs on" "$(kill -0 "$kv_pid" 2>/dev/null && echo running)" running
 kv_stop
 
 [ "$failures" -eq 0 ] && echo "print test passed" || { echo "$failures checks failed"; exit 1; }
