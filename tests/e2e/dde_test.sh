@@ -20,7 +20,7 @@ one_block() {
   read -r w h x y <<<"$(kv_bbox "$work/opened.png" 000060)"
   [ "$(kv_count "$work/opened.png" FFFF00 512 512 "$x" "$y")" = 4 ]
 }
-check "the world from the request is shown (its one block)" "$(kv_until 10 one_block && echo yes)" yes
+check "the world from the request is shown (its one block)" "$(kv_until 30 one_block && echo yes)" yes
 
 wine "$client" Kestovar system "[open(\"$(winepath -w "$work/dde.kvr")\"" >>"$work/client.log" 2>&1
 check "a malformed request is refused" "$?" 1

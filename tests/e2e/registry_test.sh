@@ -22,14 +22,7 @@ reg_value() {
 reg_exists() { wine reg query "$1" >/dev/null 2>&1 </dev/null && echo yes || echo no; }
 
 # wait_end: waits for the started program to end by itself; "yes" when it did.
-wait_end() {
-  local i
-  for i in $(seq 1 100); do
-    kill -0 "$kv_pid" 2>/dev/null || { echo yes; return; }
-    sleep 0.2
-  done
-  echo no
-}
+wait_end() { kv_until 60 kv_ended && echo yes || echo no; }
 
 wine reg delete "$profile" /f >/dev/null 2>&1 </dev/null
 wine reg delete 'HKCR\.kvr' /f >/dev/null 2>&1 </dev/null

@@ -96,7 +96,9 @@ kv_wait_picture() {
     fi
     sleep 0.3
   done
-  echo "the program's picture did not appear"; cat "$work/program.log"; return 1
+  echo "the program's picture did not appear, or its window did not become the active one"
+  cat "$work/program.log"
+  return 1
 }
 
 # kv_frame_active: the active window is the program's main window ("Kestovar - NAME").
@@ -151,12 +153,12 @@ kv_answer_until_end() {
 
 # kv_stop: ends the program as a user would (Alt+F4), then makes sure.
 kv_stop() {
-  local attempt
   # A busy machine may lose the first Alt+F4: a second one after a while.
-  for attempt in 1 2; do
+  kv_key alt+F4
+  if ! kv_until 10 kv_ended; then
     kv_key alt+F4
-    kv_until 5 kv_ended && break
-  done
+    kv_until 20 kv_ended
+  fi
   kill "$kv_pid" 2>/dev/null
   wineserver -k >/dev/null 2>&1
   wineserver -w >/dev/null 2>&1
@@ -216,14 +218,15 @@ kv_pixels() {
 # kv_settled FILE [WxH+X+Y]: waits up to 20 s for two screenshots in a row
 # to agree (in that region), so that no paint is under way; FILE is the last.
 kv_settled() {
-  local i before
+  local end=$((SECONDS + 20)) before now
   kv_shot "$1"
   before=$(kv_pixels "$1" "${2:-}")
-  for i in $(seq 1 60); do
+  while [ "$SECONDS" -lt "$end" ]; do
     sleep 0.3
     kv_shot "$1"
-    [ "$(kv_pixels "$1" "${2:-}")" = "$before" ] && return 0
-    before=$(kv_pixels "$1" "${2:-}")
+    now=$(kv_pixels "$1" "${2:-}")
+    [ "$now" = "$before" ] && return 0
+    before=$now
   done
   return 1
 }
