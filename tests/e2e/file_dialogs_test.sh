@@ -22,6 +22,7 @@ in_file_dialog() {
   local attempt
   kv_press_until "$1" kv_shown "$2" || return 1
   for attempt in 1 2 3; do
+    [ "$attempt" -gt 1 ] && echo "(typing the name again)" >&2
     kv_key End shift+Home
     xdotool type --delay 20 "$3"
     kv_until 10 field_holds "$2" "$3" && break

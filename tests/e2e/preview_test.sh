@@ -73,17 +73,21 @@ shows_world() {
   w=$(picture_width "$1")
   [ "${w:-0}" -ge $((world_w * 3 / 4)) ]
 }
-# picture_near FILE WIDTH: the picture is that wide, give or take a pixel.
-picture_near() {
-  local w
-  w=$(picture_width "$1")
-  [ -n "$w" ] && [ $(((w - $2) * (w - $2))) -le 1 ]
+# page_in_left_half FILE: a screenshot to FILE on which the page lies in the
+# window's left half, where two pages put the first one.
+page_in_left_half() {
+  local w left paperw
+  kv_shot "$1"
+  read -r w _ _ _ left _ paperw _ <<<"$(preview_page "$1")"
+  [ "${w:-0}" -gt 0 ] && [ $((left + paperw)) -lt $((kv_screen_w / 2)) ]
 }
-# picture_below FILE WIDTH: the picture is narrower than that.
-picture_below() {
-  local w
-  w=$(picture_width "$1")
-  [ "${w:-0}" -gt 0 ] && [ "$w" -lt "$2" ]
+# page_as FILE LEFT WIDTH: a screenshot to FILE on which the page starts at
+# LEFT and the picture is WIDTH wide, give or take a pixel.
+page_as() {
+  local w left
+  kv_shot "$1"
+  read -r w _ _ _ left _ _ _ <<<"$(preview_page "$1")"
+  [ -n "$w" ] && [ $(((w - $3) * (w - $3) + (left - $2) * (left - $2))) -le 2 ]
 }
 
 # File > Print Preview from the keyboard.
@@ -108,12 +112,13 @@ check "one page: white paper right of the picture" "$(kv_pixel "$work/one.png" $
 check "one page: the preview replaced the running picture" "$((w < world_w / 2))" 1
 
 # T: the Two Page button's letter.
-kv_press_until t picture_below "$work/two.png" "$w"
+kv_press_until t page_in_left_half "$work/two.png"
 kv_settled "$work/two.png"
 read -r w2 h2 x2 y2 px2 _ paperw2 _ <<<"$(preview_page "$work/two.png")"
 echo "two pages: picture ${w2}x$h2 at $x2,$y2; paper $paperw2 wide at $px2"
-check "two pages: a smaller page" "$((w2 < w && paperw2 < paperw))" 1
 check "two pages: the page in the left half" "$((px2 + paperw2 < kv_screen_w / 2))" 1
+check "two pages: the page no larger than one" "$((w2 <= w && paperw2 <= paperw))" 1
+check "two pages: room for two pages side by side" "$((2 * paperw2 < kv_screen_w))" 1
 
 check "Escape: the world runs in the window again" \
   "$(kv_press_until Escape shows_world "$work/back.png" && echo yes)" yes
@@ -125,11 +130,11 @@ check "two pages written to the profile at exit" "$got" 0x2
 kv_start "$winworld"
 kv_press_until "alt+f v" shows_preview "$work/again.png"
 kv_settled "$work/again.png"
-read -r w3 _ _ _ <<<"$(preview_page "$work/again.png")"
-check "next run: two pages again" "$(((w3 - w2) * (w3 - w2) <= 1))" 1
+read -r w3 _ _ _ px3 _ _ _ <<<"$(preview_page "$work/again.png")"
+check "next run: two pages again" "$(((w3 - w2) * (w3 - w2) + (px3 - px2) * (px3 - px2) <= 2))" 1
 # O: One Page.
-check "One Page: the page as large as before" \
-  "$(kv_press_until o picture_near "$work/one-again.png" "$w" && echo yes)" yes
+check "One Page: the page as large and where it was before" \
+  "$(kv_press_until o page_as "$work/one-again.png" "$px" "$w" && echo yes)" yes
 closed=$(kv_press_until "alt+space c" shows_world "$work/closed.png" && echo yes)
 check "system menu Close: the program still runs" "$(kill -0 "$kv_pid" 2>/dev/null && echo yes)" yes
 check "system menu Close: back to the running world" "$closed" yes

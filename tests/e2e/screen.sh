@@ -136,6 +136,7 @@ kv_answer() {
       kv_until 20 kv_shown "$title" || return 1
       continue
     fi
+    [ "$attempt" -gt 1 ] && echo "(clicking $button again)" >&2
     kv_click $((x + w / 2)) $((y + h / 2))
     kv_until 10 kv_gone "$title" && return 0
   done
@@ -156,6 +157,7 @@ kv_stop() {
   # A busy machine may lose the first Alt+F4: a second one after a while.
   kv_key alt+F4
   if ! kv_until 10 kv_ended; then
+    echo "(pressing alt+F4 again)" >&2
     kv_key alt+F4
     kv_until 20 kv_ended
   fi
@@ -185,6 +187,7 @@ kv_press_until() {
   local keys=$1 attempt k i n sent
   shift
   for attempt in 1 2 3; do
+    [ "$attempt" -gt 1 ] && echo "(pressing $keys again)" >&2
     sent=yes n=0
     for k in $keys; do
       n=$((n + 1))
