@@ -35,12 +35,7 @@ if [ -n "$out" ] && [ -d "$out" ]; then
   trap 'rm -f "$out/$job"*.pdf; kv_e2e_cleanup' EXIT
   wine "$client" Kestovar system "[print(\"$(winepath -w "$work/$job.kvr")\")]" >>"$work/client.log" 2>&1
   check "a print request is accepted" "$?" 0
-  printed=no
-  for i in $(seq 1 60); do
-    f=$(find "$out" -maxdepth 1 -name "$job*.pdf" 2>/dev/null | head -n 1)
-    if [ -n "$f" ] && sleep 0.5 && pdfinfo "$f" >/dev/null 2>&1; then printed=yes; break; fi
-    sleep 1
-  done
+  printed=$(kv_wait_pdf 120 "$out" -maxdepth 1 -name "$job*.pdf" >/dev/null && echo yes)
   check "a print request prints the world" "$printed" yes
 else
   echo "FAILED: no PDF printer output folder (KESTOVAR_PDF_DIR): the test command sets it up"

@@ -48,17 +48,7 @@ new_pdfs() { find "$out" -maxdepth 1 -name "${1:-$job}*.pdf" -newer "$work/marke
 mark() { sleep 1; touch "$work/marker"; }
 # wait_pdf [NAME]: waits for one of them, prints its name.
 wait_pdf() {
-  local i f
-  for i in $(seq 1 120); do
-    f=$(new_pdfs "${1:-$job}" | head -n 1)
-    # cups-pdf writes the file and then gives it to the job's user: settled when its size holds.
-    if [ -n "$f" ] && [ -s "$f" ] && sleep 0.5 && pdfinfo "$f" >/dev/null 2>&1; then
-      echo "$f"
-      return 0
-    fi
-    sleep 1
-  done
-  return 1
+  kv_wait_pdf 120 "$out" -maxdepth 1 -name "${1:-$job}*.pdf" -newer "$work/marker"
 }
 
 # printed_before_after COMMAND...: prints the second world with the command

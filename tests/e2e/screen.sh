@@ -251,6 +251,27 @@ kv_count() {
     -format '%[fx:round(mean*w*h)]' info:
 }
 
+# kv_wait_pdf SECONDS FIND-ARGS...: waits for a PDF that find lists with these
+# arguments, whole: its size held from one look to the next, a second later,
+# and pdfinfo reads it. Prints its name.
+kv_wait_pdf() {
+  local end=$((SECONDS + $1)) f size last=
+  shift
+  while :; do
+    f=$(find "$@" 2>/dev/null | head -n 1)
+    if [ -n "$f" ]; then
+      size=$(stat -c %s "$f" 2>/dev/null)
+      if [ "${size:-0}" -gt 0 ] && [ "$size" = "$last" ] && pdfinfo "$f" >/dev/null 2>&1; then
+        echo "$f"
+        return 0
+      fi
+      last=$size
+    fi
+    [ "$SECONDS" -ge "$end" ] && return 1
+    sleep 1
+  done
+}
+
 # kv_world FILE ZOOM LIFETIME INFINITE: an empty world file with these settings.
 kv_world() {
   head -c 262154 /dev/zero >"$1"
