@@ -9,18 +9,22 @@ kv_e2e_init "$@"
 # file_is PATH SIZE: the file exists with that size.
 file_is() { [ -f "$1" ] && [ "$(stat -c %s "$1")" = "$2" ]; }
 
-# name_field TITLE: what the file dialog's "File name" field holds.
+# name_field TITLE: the file dialog's "File name" field: what it holds, and a
+# tab and "focus" when it has the keyboard.
 name_field() {
-  kv_windows "$1" | tr -d '\r' | awk -F'\t' '$2 == "Edit" && $1 ~ /^1148 / { print $3; exit }'
+  kv_windows "$1" | tr -d '\r' | awk -F'\t' '$2 == "Edit" && $1 ~ /^1148 / { print $3 ($4 != "" ? "\t" $4 : ""); exit }'
 }
-field_holds() { [ "$(name_field "$1")" = "$2" ]; }
+field_holds() { [ "$(name_field "$1" | cut -f1)" = "$2" ]; }
+field_focused() { [ "$(name_field "$1" | cut -s -f2)" = focus ]; }
 
 # in_file_dialog KEY TITLE NAME: opens a file dialog with the key (again,
 # should a busy machine have lost it), types the name over the field's text
-# until the field holds it, and confirms with Enter until the dialog is gone.
+# once the field has the keyboard, until the field holds it, and confirms
+# with Enter until the dialog is gone.
 in_file_dialog() {
   local attempt
-  kv_press_until "$1" kv_shown "$2" || return 1
+  kv_press_until "$1" kv_active "$2" || return 1
+  kv_until 10 field_focused "$2" || return 1
   for attempt in 1 2 3; do
     [ "$attempt" -gt 1 ] && echo "(typing the name again)" >&2
     kv_key End shift+Home
@@ -56,7 +60,7 @@ check "open: the opened world's block is shown" "$(kv_until 30 block_shown && ec
 # Save of a read-only file asks for a new name: Escape, and the file is unchanged.
 cp "$work/blocks.kvr" "$work/blocks.orig"
 chmod a-w "$work/blocks.kvr"
-check "read-only: Save asks for a new name" "$(kv_press_until ctrl+s kv_shown "Save As" && echo yes)" yes
+check "read-only: Save asks for a new name" "$(kv_press_until ctrl+s kv_active "Save As" && echo yes)" yes
 check "read-only: Escape closes the dialog" "$(kv_press_until Escape kv_gone "Save As" && echo yes)" yes
 check "read-only: the file is unchanged" "$(cmp -s "$work/blocks.kvr" "$work/blocks.orig" && echo same)" same
 kv_stop

@@ -171,7 +171,7 @@ done
 check "the view shows the top-left block before scrolling" "$((yellow_before > 0))" 1
 check "the view is scrolled down before printing" "$(scrolled && echo yes)" yes
 mark
-check "Ctrl+P shows the print dialog" "$(kv_press_until ctrl+p kv_shown Print && echo yes)" yes
+check "Ctrl+P shows the print dialog" "$(kv_press_until ctrl+p kv_active Print && echo yes)" yes
 kv_shot "$work/dialog.png"
 check "Enter confirms the print dialog" "$(kv_press_until Return kv_gone Print && echo yes)" yes
 if pdf=$(wait_pdf); then
@@ -180,7 +180,7 @@ else
   check "the confirmed print dialog produced a PDF" none one
 fi
 mark
-check "the print dialog again" "$(kv_press_until ctrl+p kv_shown Print && echo yes)" yes
+check "the print dialog again" "$(kv_press_until ctrl+p kv_active Print && echo yes)" yes
 check "Escape closes the print dialog" "$(kv_press_until Escape kv_gone Print && echo yes)" yes
 # The program's next request, a print of the second world, comes after whatever the cancel did.
 check "cancelled print dialog: nothing printed" \

@@ -53,6 +53,9 @@ kv_gone() {
   [ $? -eq 1 ]
 }
 
+# kv_active TITLE: a window of that title is the active one, which takes the keys.
+kv_active() { kv_windows "$1" | head -n 1 | tr -d '\r' | grep -q $'\tactive$'; }
+
 # kv_menu_open: whether a menu is open.
 kv_menu_open() { wine "$kv_lister" --menu >/dev/null 2>&1 </dev/null; }
 kv_menu_closed() { ! kv_menu_open; }

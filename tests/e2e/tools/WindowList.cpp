@@ -2,9 +2,11 @@
 // see what a message box says and where its buttons are.
 //
 //   kestovar_window_list TITLE    every shown top-level window of that exact
-//                                 title: a line "window X Y W H", then one
-//                                 line per shown child window, tab-separated:
-//                                 "ID X Y W H", class, text
+//                                 title: a line "window X Y W H" (and a tab
+//                                 and "active" when it is the active window),
+//                                 then one line per shown child window,
+//                                 tab-separated: "ID X Y W H", class, text,
+//                                 and "focus" for the one with the keyboard
 //   kestovar_window_list --menu   whether a menu is open
 //   kestovar_window_list --active the title of the active window
 //
@@ -62,7 +64,17 @@ std::wstring Text(HWND wnd)
     return text;
 }
 
-BOOL CALLBACK PrintChild(HWND wnd, LPARAM)
+// The window with the keyboard focus in the thread that owns the window.
+HWND FocusOf(HWND wnd)
+{
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(wnd, nullptr), &info))
+        return nullptr;
+    return info.hwndFocus;
+}
+
+BOOL CALLBACK PrintChild(HWND wnd, LPARAM focus)
 {
     if (!::IsWindowVisible(wnd))
         return TRUE;
@@ -70,7 +82,8 @@ BOOL CALLBACK PrintChild(HWND wnd, LPARAM)
     ::GetClassNameW(wnd, cls, 128);
     wchar_t id[16];
     std::swprintf(id, 16, L"%d ", ::GetDlgCtrlID(wnd));
-    Print(id + Rect(wnd) + L"\t" + cls + L"\t" + Text(wnd) + L"\n");
+    Print(id + Rect(wnd) + L"\t" + cls + L"\t" + Text(wnd) +
+          (wnd == reinterpret_cast<HWND>(focus) ? L"\tfocus\n" : L"\n"));
     return TRUE;
 }
 
@@ -88,8 +101,8 @@ BOOL CALLBACK PrintTopLevel(HWND wnd, LPARAM param)
     if (!::IsWindowVisible(wnd) || std::wcscmp(title, search->title) != 0)
         return TRUE;
     search->found = true;
-    Print(L"window " + Rect(wnd) + L"\n");
-    ::EnumChildWindows(wnd, PrintChild, 0);
+    Print(L"window " + Rect(wnd) + (wnd == ::GetForegroundWindow() ? L"\tactive\n" : L"\n"));
+    ::EnumChildWindows(wnd, PrintChild, reinterpret_cast<LPARAM>(FocusOf(wnd)));
     return TRUE;
 }
 
