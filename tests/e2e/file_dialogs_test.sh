@@ -26,7 +26,7 @@ in_file_dialog() {
   kv_press_until "$1" kv_active "$2" || return 1
   kv_until 10 field_focused "$2" || return 1
   for attempt in 1 2 3; do
-    [ "$attempt" -gt 1 ] && echo "(typing the name again)" >&2
+    [ "$attempt" -gt 1 ] && echo "(typing the name again: the field held '$(name_field "$2" | cut -f1)')" >&2
     kv_key End shift+Home
     xdotool type --delay 20 "$3"
     kv_until 10 field_holds "$2" "$3" && break
