@@ -1,7 +1,7 @@
 #include "shell/MainFrame.h"
 
 #include "framework/core/CmdUI.h"
-#include "framework/win32/DC.h"
+#include "framework/win32/DCSelection.h"
 #include "res/resource.h"
 #include "world/KestovarDoc.h"
 
@@ -73,10 +73,11 @@ void CMainFrame::FitPaneToText(int nIndex, const CString& text)
 {
     HFONT hFont = reinterpret_cast<HFONT>(m_statusBar.SendMessage(WM_GETFONT));
     CClientDC dc(nullptr);
-    HGDIOBJ hOld = hFont != nullptr ? dc.SelectObject(hFont) : nullptr;
-    const CSize extent = dc.GetTextExtent(text, text.GetLength());
-    if (hFont != nullptr)
-        dc.SelectObject(hOld);
+    CSize extent;
+    {
+        const CDCSelection font(dc, hFont);
+        extent = dc.GetTextExtent(text, text.GetLength());
+    }
     UINT nID = 0, nStyle = 0;
     int cxWidth = 0;
     m_statusBar.GetPaneInfo(nIndex, nID, nStyle, cxWidth);

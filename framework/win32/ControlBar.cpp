@@ -9,6 +9,14 @@
 
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
 
+BEGIN_MESSAGE_MAP(CControlBar, CWnd)
+ON_WM_NCCALCSIZE()
+ON_WM_NCPAINT()
+ON_WM_NCHITTEST()
+ON_WM_NCLBUTTONDOWN()
+ON_WM_NCLBUTTONDBLCLK()
+END_MESSAGE_MAP()
+
 namespace {
 
 bool IsHorizontalStyle(DWORD dwStyle)
@@ -16,19 +24,59 @@ bool IsHorizontalStyle(DWORD dwStyle)
     return (dwStyle & (CBRS_ORIENT_HORZ | CBRS_FLOATING)) != 0;
 }
 
+// A side of a rectangle: the edge a bar docks on and the border line it draws there.
+struct Side
+{
+    LONG RECT::*pEdge;      // the rectangle's coordinate on this side
+    LONG RECT::*pOpposite;  // the coordinate of the side across
+    int nInward;            // +1 where the inside lies at larger coordinates, -1 where at smaller
+    BOOL bHorz;             // a bar docked here is horizontal
+    DWORD dwAlign;          // CBRS_ALIGN_ bit
+    DWORD dwBorder;         // CBRS_BORDER_ bit
+    UINT nBorderEdge;       // BF_ flag of the border line
+};
+
+// The sides in the order a style with several CBRS_ALIGN_ bits is read; each
+// pair of neighbours faces each other.
+constexpr Side kSides[] = {
+    {&RECT::top, &RECT::bottom, +1, TRUE, CBRS_ALIGN_TOP, CBRS_BORDER_TOP, BF_TOP},
+    {&RECT::bottom, &RECT::top, -1, TRUE, CBRS_ALIGN_BOTTOM, CBRS_BORDER_BOTTOM, BF_BOTTOM},
+    {&RECT::left, &RECT::right, +1, FALSE, CBRS_ALIGN_LEFT, CBRS_BORDER_LEFT, BF_LEFT},
+    {&RECT::right, &RECT::left, -1, FALSE, CBRS_ALIGN_RIGHT, CBRS_BORDER_RIGHT, BF_RIGHT},
+};
+
+// The side a bar with these CBRS_ALIGN_ bits docks on, or null.
+const Side* DockSide(DWORD dwAlign)
+{
+    for (const Side& side : kSides)
+        if (dwAlign & side.dwAlign)
+            return &side;
+    return nullptr;
+}
+
+const Side& OppositeOf(const Side& side)
+{
+    return kSides[(&side - kSides) ^ 1];
+}
+
 // The border side that faces the frame's client for a bar on the given edge.
 DWORD StandardBorderFor(DWORD dwAlign)
 {
-    if (dwAlign & CBRS_ALIGN_TOP)
-        return CBRS_BORDER_BOTTOM;
-    if (dwAlign & CBRS_ALIGN_BOTTOM)
-        return CBRS_BORDER_TOP;
-    if (dwAlign & CBRS_ALIGN_LEFT)
-        return CBRS_BORDER_RIGHT;
-    if (dwAlign & CBRS_ALIGN_RIGHT)
-        return CBRS_BORDER_LEFT;
-    return 0;
+    const Side* pSide = DockSide(dwAlign);
+    return pSide != nullptr ? OppositeOf(*pSide).dwBorder : 0;
 }
+
+// The gripper's two ridges across the bar: their thickness, where each begins
+// in the gripper's room, and the gap at their ends.
+constexpr int kRidgeThickness = 3;
+constexpr int kRidgeStarts[] = {2, 6};
+constexpr int kRidgeGap = 1;
+
+// The largest coordinate a window takes.
+constexpr int kMaxCoordinate = 32767;
+
+// Where a bar that never floated floats first, from the top-left of its docked place.
+constexpr SIZE kFirstFloatOffset = {2 * AFX_CX_GRIPPER_AREA, 4 * AFX_CX_GRIPPER_AREA};
 
 void FillColor(HDC hdc, int x, int y, int cx, int cy, int nColor)
 {
@@ -192,14 +240,9 @@ CRect CControlBar::CalcInsets(BOOL bHorz) const
     CRect rc = m_rcBorders;
     // A floating bar has its window's frame instead of border lines.
     const DWORD borders = IsFloating() ? 0 : m_dwStyle;
-    if (borders & CBRS_BORDER_LEFT)
-        rc.left += AFX_CX_BAR_BORDER;
-    if (borders & CBRS_BORDER_TOP)
-        rc.top += AFX_CX_BAR_BORDER;
-    if (borders & CBRS_BORDER_RIGHT)
-        rc.right += AFX_CX_BAR_BORDER;
-    if (borders & CBRS_BORDER_BOTTOM)
-        rc.bottom += AFX_CX_BAR_BORDER;
+    for (const Side& side : kSides)
+        if (borders & side.dwBorder)
+            rc.*side.pEdge += AFX_CX_BAR_BORDER;
     if ((m_dwStyle & CBRS_GRIPPER) && !IsFloating())
     {
         if (bHorz)
@@ -207,6 +250,14 @@ CRect CControlBar::CalcInsets(BOOL bHorz) const
         else
             rc.top += AFX_CX_GRIPPER_AREA;
     }
+    return rc;
+}
+
+CRect CControlBar::GetDockSiteClient() const
+{
+    CRect rc(0, 0, kMaxCoordinate, kMaxCoordinate);
+    if (m_pDockSite != nullptr && m_pDockSite->m_hWnd != nullptr)
+        m_pDockSite->GetClientRect(&rc);
     return rc;
 }
 
@@ -221,36 +272,18 @@ void CControlBar::LayoutIn(CRect& rcFree, HDWP& hdwp)
 {
     if (m_hWnd == nullptr || !IsVisible() || IsFloating())
         return;
-    const DWORD align = m_dwStyle & CBRS_ALIGN_ANY;
-    CRect rc = rcFree;
-    if (align & CBRS_ALIGN_TOP)
-    {
-        const int cy = CalcFixedLayout(TRUE, TRUE).cy;
-        rc.bottom = rc.top + cy;
-        rcFree.top = std::min(rcFree.top + cy, rcFree.bottom);
-    }
-    else if (align & CBRS_ALIGN_BOTTOM)
-    {
-        const int cy = CalcFixedLayout(TRUE, TRUE).cy;
-        rc.top = rc.bottom - cy;
-        rcFree.bottom = std::max(rcFree.bottom - cy, rcFree.top);
-    }
-    else if (align & CBRS_ALIGN_LEFT)
-    {
-        const int cx = CalcFixedLayout(TRUE, FALSE).cx;
-        rc.right = rc.left + cx;
-        rcFree.left = std::min(rcFree.left + cx, rcFree.right);
-    }
-    else if (align & CBRS_ALIGN_RIGHT)
-    {
-        const int cx = CalcFixedLayout(TRUE, FALSE).cx;
-        rc.left = rc.right - cx;
-        rcFree.right = std::max(rcFree.right - cx, rcFree.left);
-    }
-    else
-    {
+    const Side* pSide = DockSide(m_dwStyle & CBRS_ALIGN_ANY);
+    if (pSide == nullptr)
         return;
-    }
+    const Side& side = *pSide;
+    const CSize size = CalcFixedLayout(TRUE, side.bHorz);
+    const int nDepth = side.bHorz ? size.cy : size.cx;
+    // The bar takes the strip of its depth along the side; the free part loses it, down to nothing.
+    const LONG inner = rcFree.*side.pEdge + side.nInward * nDepth;
+    CRect rc = rcFree;
+    rc.*side.pOpposite = inner;
+    rcFree.*side.pEdge =
+        side.nInward > 0 ? std::min(inner, rcFree.*side.pOpposite) : std::max(inner, rcFree.*side.pOpposite);
 
     CRect rcNow;
     ::GetWindowRect(m_hWnd, &rcNow);
@@ -270,17 +303,12 @@ void CControlBar::LayoutIn(CRect& rcFree, HDWP& hdwp)
 void CControlBar::DrawGripper(HDC hdc, const CRect& rc, BOOL bHorz) const
 {
     // Two ridges across the bar, like the classic gripper.
-    if (bHorz)
+    for (const int nStart : kRidgeStarts)
     {
-        const int cy = rc.Height() - 2;
-        DrawRidge(hdc, rc.left + 2, rc.top + 1, 3, cy);
-        DrawRidge(hdc, rc.left + 6, rc.top + 1, 3, cy);
-    }
-    else
-    {
-        const int cx = rc.Width() - 2;
-        DrawRidge(hdc, rc.left + 1, rc.top + 2, cx, 3);
-        DrawRidge(hdc, rc.left + 1, rc.top + 6, cx, 3);
+        if (bHorz)
+            DrawRidge(hdc, rc.left + nStart, rc.top + kRidgeGap, kRidgeThickness, rc.Height() - 2 * kRidgeGap);
+        else
+            DrawRidge(hdc, rc.left + kRidgeGap, rc.top + nStart, rc.Width() - 2 * kRidgeGap, kRidgeThickness);
     }
 }
 
@@ -300,35 +328,25 @@ void CControlBar::DrawNonClient(HDC hdc, const CRect& rcWindow) const
 
     UINT edges = 0;
     const DWORD borders = IsFloating() ? 0 : m_dwStyle;
-    if (borders & CBRS_BORDER_LEFT)
-        edges |= BF_LEFT;
-    if (borders & CBRS_BORDER_TOP)
-        edges |= BF_TOP;
-    if (borders & CBRS_BORDER_RIGHT)
-        edges |= BF_RIGHT;
-    if (borders & CBRS_BORDER_BOTTOM)
-        edges |= BF_BOTTOM;
     CRect rcInner = rcWindow;
+    for (const Side& side : kSides)
+    {
+        if (borders & side.dwBorder)
+        {
+            edges |= side.nBorderEdge;
+            rcInner.*side.pEdge += side.nInward * AFX_CX_BAR_BORDER;
+        }
+    }
     if (edges != 0)
     {
         CRect rcEdge = rcWindow;
         ::DrawEdge(hdc, &rcEdge, EDGE_ETCHED, edges);
-        if (edges & BF_LEFT)
-            rcInner.left += AFX_CX_BAR_BORDER;
-        if (edges & BF_TOP)
-            rcInner.top += AFX_CX_BAR_BORDER;
-        if (edges & BF_RIGHT)
-            rcInner.right -= AFX_CX_BAR_BORDER;
-        if (edges & BF_BOTTOM)
-            rcInner.bottom -= AFX_CX_BAR_BORDER;
     }
 
     if ((m_dwStyle & CBRS_GRIPPER) && !IsFloating())
     {
-        rcInner.left += m_rcBorders.left;
-        rcInner.top += m_rcBorders.top;
-        rcInner.right -= m_rcBorders.right;
-        rcInner.bottom -= m_rcBorders.bottom;
+        for (const Side& side : kSides)
+            rcInner.*side.pEdge += side.nInward * m_rcBorders.*side.pEdge;
         const BOOL bHorz = IsHorizontal();
         CRect rcGripper = rcInner;
         if (bHorz)
@@ -348,83 +366,81 @@ void CControlBar::DrawNonClient(HDC hdc, const CRect& rcWindow) const
     ::RestoreDC(hdc, saved);
 }
 
-LRESULT CControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CControlBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* pParams)
 {
-    switch (message)
+    const LRESULT result = Default();
+    // The first rectangle is the client in both forms of the message.
+    RECT* prc = &pParams->rgrc[0];
+    const CRect in = CalcInsets(IsHorizontal());
+    prc->left = std::min(prc->left + in.left, prc->right);
+    prc->top = std::min(prc->top + in.top, prc->bottom);
+    prc->right = std::max(prc->right - in.right, prc->left);
+    prc->bottom = std::max(prc->bottom - in.bottom, prc->top);
+    return result;
+}
+
+void CControlBar::OnNcPaint()
+{
+    Default();
+    if (HDC hdc = ::GetWindowDC(m_hWnd))
     {
-    case WM_NCCALCSIZE:
+        CRect rc;
+        ::GetWindowRect(m_hWnd, &rc);
+        rc.OffsetRect(-rc.left, -rc.top);
+        DrawNonClient(hdc, rc);
+        ::ReleaseDC(m_hWnd, hdc);
+    }
+}
+
+LRESULT CControlBar::OnNcHitTest(CPoint)
+{
+    // The margin around the control (gripper, borders) is where a drag begins.
+    const LRESULT hit = Default();
+    return (hit == HTNOWHERE || hit == HTBORDER) && CanDrag() ? HTBORDER : hit;
+}
+
+void CControlBar::OnNcLButtonDown(UINT, CPoint point)
+{
+    if (CanDrag())
+        BeginDrag(point);
+    else
+        Default();
+}
+
+void CControlBar::OnNcLButtonDblClk(UINT, CPoint)
+{
+    if (!CanDrag() || IsFloating())
     {
-        const LRESULT result = CWnd::WindowProc(message, wParam, lParam);
-        // The first rectangle is the client in both forms of the message.
-        RECT* prc = reinterpret_cast<RECT*>(lParam);
-        const CRect in = CalcInsets(IsHorizontal());
-        prc->left = std::min(prc->left + in.left, prc->right);
-        prc->top = std::min(prc->top + in.top, prc->bottom);
-        prc->right = std::max(prc->right - in.right, prc->left);
-        prc->bottom = std::max(prc->bottom - in.bottom, prc->top);
-        return result;
+        Default();
+        return;
     }
-    case WM_NCPAINT:
+    // Floats the bar where it floated last, else a little below where it is docked.
+    CPoint pt = m_ptFloat;
+    if (!m_bFloatedOnce)
     {
-        CWnd::WindowProc(message, wParam, lParam);
-        if (HDC hdc = ::GetWindowDC(m_hWnd))
-        {
-            CRect rc;
-            ::GetWindowRect(m_hWnd, &rc);
-            rc.OffsetRect(-rc.left, -rc.top);
-            DrawNonClient(hdc, rc);
-            ::ReleaseDC(m_hWnd, hdc);
-        }
-        return 0;
+        CRect rc;
+        GetWindowRect(&rc);
+        pt = CPoint(rc.left + kFirstFloatOffset.cx, rc.top + kFirstFloatOffset.cy);
     }
-    case WM_NCHITTEST:
+    m_pDockSite->FloatControlBar(this, pt);
+}
+
+void CControlBar::PostDestroy()
+{
+    if (m_pFloatFrame != nullptr)
     {
-        // The margin around the control (gripper, borders) is where a drag begins.
-        const LRESULT hit = CWnd::WindowProc(message, wParam, lParam);
-        return (hit == HTNOWHERE || hit == HTBORDER) && CanDrag() ? HTBORDER : hit;
+        // A floating window left without its bar closes (unless it is going already).
+        CMiniFrameWnd* pMini = m_pFloatFrame;
+        m_pFloatFrame = nullptr;
+        pMini->ReleaseBar();
+        ::PostMessageW(pMini->m_hWnd, WM_CLOSE, 0, 0);
     }
-    case WM_NCLBUTTONDOWN:
-        if (CanDrag())
-        {
-            BeginDrag(CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
-            return 0;
-        }
-        break;
-    case WM_NCLBUTTONDBLCLK:
-        if (CanDrag() && !IsFloating())
-        {
-            // Floats the bar where it floated last, else a little below where it is docked.
-            CPoint pt = m_ptFloat;
-            if (!m_bFloatedOnce)
-            {
-                CRect rc;
-                GetWindowRect(&rc);
-                pt = CPoint(rc.left + 2 * AFX_CX_GRIPPER_AREA, rc.top + 4 * AFX_CX_GRIPPER_AREA);
-            }
-            m_pDockSite->FloatControlBar(this, pt);
-            return 0;
-        }
-        break;
-    case WM_DESTROY:
-        if (m_pFloatFrame != nullptr)
-        {
-            // A floating window left without its bar closes (unless it is going already).
-            CMiniFrameWnd* pMini = m_pFloatFrame;
-            m_pFloatFrame = nullptr;
-            pMini->ReleaseBar();
-            ::PostMessageW(pMini->m_hWnd, WM_CLOSE, 0, 0);
-        }
-        if (m_pDockSite != nullptr)
-        {
-            CFrameWnd* pFrame = m_pDockSite;
-            m_pDockSite = nullptr;
-            pFrame->RemoveControlBar(this);
-            if (pFrame->m_hWnd != nullptr && ::IsWindow(pFrame->m_hWnd))
-                ::PostMessageW(pFrame->m_hWnd, WM_KV_RECALCPARENT, 0, 0);
-        }
-        break;
-    default:
-        break;
+    if (m_pDockSite != nullptr)
+    {
+        CFrameWnd* pFrame = m_pDockSite;
+        m_pDockSite = nullptr;
+        pFrame->RemoveControlBar(this);
+        if (pFrame->m_hWnd != nullptr && ::IsWindow(pFrame->m_hWnd))
+            ::PostMessageW(pFrame->m_hWnd, WM_KV_RECALCPARENT, 0, 0);
     }
-    return CWnd::WindowProc(message, wParam, lParam);
 }

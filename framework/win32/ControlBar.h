@@ -82,6 +82,9 @@ public:
     CFrameWnd* m_pDockSite = nullptr;  // the frame that lays the bar out
 
 protected:
+    // The docking frame's client, which a stretched bar spans; without a frame,
+    // as far as window coordinates reach.
+    CRect GetDockSiteClient() const;
     // Takes the CBRS_ bits out of dwStyle into m_dwStyle; the rest is the window style.
     DWORD SplitStyle(DWORD dwStyle);
     // After creation: a bar made in a frame joins that frame's bars.
@@ -89,7 +92,16 @@ protected:
     // Called when the CBRS_ALIGN_ bits change the orientation of a created bar.
     virtual void OnOrientationChanged();
 
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The margin: its size, its painting, and the drags and double-clicks that start in it.
+    LRESULT OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* pParams);
+    void OnNcPaint();
+    LRESULT OnNcHitTest(CPoint point);
+    void OnNcLButtonDown(UINT nHitTest, CPoint point);
+    void OnNcLButtonDblClk(UINT nHitTest, CPoint point);
+    // A bar that goes leaves its floating window and its docking frame.
+    void PostDestroy() final;
+    DECLARE_MESSAGE_MAP()
+
     void DrawNonClient(HDC hdc, const CRect& rcWindow) const;
     void DrawGripper(HDC hdc, const CRect& rcGripper, BOOL bHorz) const;
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "framework/win32/ControlBar.h"
+#include "framework/win32/DCSelection.h"
 #include "framework/win32/FrameWnd.h"
 #include "framework/win32/MiniFrameWnd.h"
 
@@ -11,6 +12,8 @@ namespace {
 
 // Thickness of the tracking frame, pixels.
 constexpr int kFrameThickness = 3;
+// The band around the docking area in which a bar docks is at least this thick, pixels.
+constexpr int kMinDockBand = 8;
 
 UINT DockBarIdFor(DWORD dwSide)
 {
@@ -83,7 +86,7 @@ DWORD CDockTracker::DockSideAt(CControlBar* pBar, CFrameWnd* pFrame, CPoint pt, 
         return 0;
     const DWORD allowed = pBar->GetDockingStyle() & pFrame->GetDockSites();
     // Near means within the thickness of the bar docked along a horizontal edge.
-    const int band = std::max(static_cast<int>(pBar->CalcDragSize(CBRS_ALIGN_TOP).cy), 8);
+    const int band = std::max(static_cast<int>(pBar->CalcDragSize(CBRS_ALIGN_TOP).cy), kMinDockBand);
     const CRect rc = DockingArea(pFrame);
     CRect rcNear = rc;
     rcNear.InflateRect(band / 2, band / 2);
@@ -137,14 +140,15 @@ void CDockTracker::DrawFrame() const
     if (hdc == nullptr)
         return;
     HBRUSH hbr = CreateHalftoneBrush();
-    HGDIOBJ old = ::SelectObject(hdc, hbr);
-    const CRect& rc = m_rcTrack;
-    const int t = kFrameThickness;
-    ::PatBlt(hdc, rc.left, rc.top, rc.Width() - t, t, PATINVERT);
-    ::PatBlt(hdc, rc.right - t, rc.top, t, rc.Height() - t, PATINVERT);
-    ::PatBlt(hdc, rc.left + t, rc.bottom - t, rc.Width() - t, t, PATINVERT);
-    ::PatBlt(hdc, rc.left, rc.top + t, t, rc.Height() - t, PATINVERT);
-    ::SelectObject(hdc, old);
+    {
+        const CDCSelection brush(hdc, hbr);
+        const CRect& rc = m_rcTrack;
+        const int t = kFrameThickness;
+        ::PatBlt(hdc, rc.left, rc.top, rc.Width() - t, t, PATINVERT);
+        ::PatBlt(hdc, rc.right - t, rc.top, t, rc.Height() - t, PATINVERT);
+        ::PatBlt(hdc, rc.left + t, rc.bottom - t, rc.Width() - t, t, PATINVERT);
+        ::PatBlt(hdc, rc.left, rc.top + t, t, rc.Height() - t, PATINVERT);
+    }
     ::DeleteObject(hbr);
     ::ReleaseDC(nullptr, hdc);
 }

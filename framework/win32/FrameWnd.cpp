@@ -368,8 +368,8 @@ BOOL CFrameWnd::TranslateAccelerators(const MSG* pMsg)
 {
     if (m_hAccelTable == nullptr || (pMsg->message != WM_KEYDOWN && pMsg->message != WM_SYSKEYDOWN))
         return FALSE;
-    ACCEL table[64];
-    const int n = ::CopyAcceleratorTableW(m_hAccelTable, table, 64);
+    ACCEL table[kMaxAccelerators];
+    const int n = ::CopyAcceleratorTableW(m_hAccelTable, table, kMaxAccelerators);
     BYTE mods = 0;
     if (::GetKeyState(VK_SHIFT) < 0)
         mods |= FSHIFT;

@@ -102,7 +102,9 @@ public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // Carries out the frame's accelerator for a key message; TRUE when one matched.
+    // Only the first kMaxAccelerators entries of the table are looked at.
     BOOL TranslateAccelerators(const MSG* pMsg);
+    static constexpr int kMaxAccelerators = 64;
     // Whether a command from a menu or key may run now: its update handler does not disable it.
     BOOL IsCommandEnabled(UINT nID);
 

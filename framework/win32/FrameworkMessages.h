@@ -3,6 +3,9 @@
 #include "framework/win32/Win32Api.h"
 #include "framework/core/Types.h"
 
+// A system message that the headers do not name: the timer behind the caret's blink.
+constexpr UINT AFX_WM_SYSTIMER = 0x0118;
+
 // Messages the framework's windows send each other, in the WM_APP range.
 enum : UINT
 {

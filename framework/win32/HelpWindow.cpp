@@ -7,13 +7,32 @@
 
 IMPLEMENT_DYNAMIC(CHelpWindow, CWnd)
 
+BEGIN_MESSAGE_MAP(CHelpWindow, CWnd)
+ON_WM_CREATE()
+ON_WM_SIZE()
+ON_WM_SETFOCUS()
+ON_WM_CTLCOLORSTATIC()
+ON_WM_GETMINMAXINFO()
+ON_WM_CLOSE()
+END_MESSAGE_MAP()
+
 namespace {
 
 constexpr int kListId = 1;
 constexpr int kTextId = 2;
-constexpr int kMargin = 6;
-constexpr int kListMin = 160;
+constexpr int kMargin = 6;     // around and between the list and the text
+constexpr int kListMin = 160;  // the list takes a third of the width within these
 constexpr int kListMax = 280;
+constexpr int kTextMargin = 8;  // inside the text box, left and right
+
+// The window at first: its best size, within this share of the work area.
+constexpr int kWorkShareNum = 3;
+constexpr int kWorkShareDen = 4;
+constexpr SIZE kBestSize = {760, 560};
+// The work area assumed when the system does not say.
+constexpr RECT kFallbackWorkArea = {0, 0, 1024, 768};
+// The smallest size the window can be given.
+constexpr POINT kMinTrackSize = {420, 280};
 
 CHelpWindow* s_pHelpWindow = nullptr;
 
@@ -50,11 +69,14 @@ CHelpWindow* CHelpWindow::Open(CWnd* pOwner)
     HICON hIcon = hOwner != nullptr ? reinterpret_cast<HICON>(::GetClassLongPtrW(hOwner, GCLP_HICON)) : nullptr;
     LPCTSTR cls = AfxRegisterWndClass(0, ::LoadCursorW(nullptr, IDC_ARROW),
                                       reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), hIcon);
-    // Three quarters of the work area at most, 760 x 560 at best, centred on it.
-    RECT work = {0, 0, 1024, 768};
+    // Its best size, within three quarters of the work area, centred on it.
+    RECT work = kFallbackWorkArea;
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    const int cx = std::min(760, static_cast<int>((work.right - work.left) * 3 / 4));
-    const int cy = std::min(560, static_cast<int>((work.bottom - work.top) * 3 / 4));
+    auto fit = [](LONG best, LONG whole) {
+        return static_cast<int>(std::min(best, whole * kWorkShareNum / kWorkShareDen));
+    };
+    const int cx = fit(kBestSize.cx, work.right - work.left);
+    const int cy = fit(kBestSize.cy, work.bottom - work.top);
     const int x = work.left + (work.right - work.left - cx) / 2;
     const int y = work.top + (work.bottom - work.top - cy) / 2;
     // A failed creation deletes the object.
@@ -97,7 +119,7 @@ BOOL CHelpWindow::CreateChildren()
         return FALSE;
     ::SendMessageW(m_hList, WM_SETFONT, reinterpret_cast<WPARAM>(hFont), FALSE);
     ::SendMessageW(m_hText, WM_SETFONT, reinterpret_cast<WPARAM>(hFont), FALSE);
-    ::SendMessageW(m_hText, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(8, 8));
+    ::SendMessageW(m_hText, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(kTextMargin, kTextMargin));
     for (const CHelpTopic& topic : m_book.GetTopics())
         ::SendMessageW(m_hList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(topic.m_strTitle.GetString()));
     return TRUE;
@@ -172,49 +194,44 @@ BOOL CHelpWindow::PreTranslateMessage(MSG* pMsg)
     return FALSE;
 }
 
-LRESULT CHelpWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+int CHelpWindow::OnCreate(LPCREATESTRUCT)
 {
-    switch (message)
-    {
-    case WM_CREATE:
-        if (CWnd::WindowProc(message, wParam, lParam) == -1 || !CreateChildren())
-            return -1;
-        return 0;
-    case WM_SIZE:
-        if (wParam != SIZE_MINIMIZED)
-            Layout(LOWORD(lParam), HIWORD(lParam));
-        return 0;
-    case WM_SETFOCUS:
-        if (m_hList != nullptr)
-            ::SetFocus(m_hList);
-        return 0;
-    case WM_CTLCOLORSTATIC:
-        // The read-only text reads like a page, not like a disabled field.
-        if (reinterpret_cast<HWND>(lParam) == m_hText)
-        {
-            auto hdc = reinterpret_cast<HDC>(wParam);
-            ::SetTextColor(hdc, ::GetSysColor(COLOR_WINDOWTEXT));
-            ::SetBkColor(hdc, ::GetSysColor(COLOR_WINDOW));
-            return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_WINDOW));
-        }
-        break;
-    case WM_GETMINMAXINFO:
-    {
-        auto* pInfo = reinterpret_cast<MINMAXINFO*>(lParam);
-        pInfo->ptMinTrackSize.x = 420;
-        pInfo->ptMinTrackSize.y = 280;
-        return 0;
-    }
-    case WM_CLOSE:
-        // Kept for the next request, hidden.
-        ShowWindow(SW_HIDE);
-        if (HWND hOwner = ::GetWindow(m_hWnd, GW_OWNER))
-            ::SetForegroundWindow(hOwner);
-        return 0;
-    default:
-        break;
-    }
-    return CWnd::WindowProc(message, wParam, lParam);
+    if (Default() == -1 || !CreateChildren())
+        return -1;
+    return 0;
+}
+
+void CHelpWindow::OnSize(UINT nType, int cx, int cy)
+{
+    if (nType != SIZE_MINIMIZED)
+        Layout(cx, cy);
+}
+
+void CHelpWindow::OnSetFocus(HWND)
+{
+    if (m_hList != nullptr)
+        ::SetFocus(m_hList);
+}
+
+HBRUSH CHelpWindow::OnCtlColorStatic(CDC* pDC, HWND hControl)
+{
+    if (hControl != m_hText)
+        return reinterpret_cast<HBRUSH>(Default());
+    pDC->SetTextColor(::GetSysColor(COLOR_WINDOWTEXT));
+    pDC->SetBkColor(::GetSysColor(COLOR_WINDOW));
+    return ::GetSysColorBrush(COLOR_WINDOW);
+}
+
+void CHelpWindow::OnGetMinMaxInfo(MINMAXINFO* pInfo)
+{
+    pInfo->ptMinTrackSize = kMinTrackSize;
+}
+
+void CHelpWindow::OnClose()
+{
+    ShowWindow(SW_HIDE);
+    if (HWND hOwner = ::GetWindow(m_hWnd, GW_OWNER))
+        ::SetForegroundWindow(hOwner);
 }
 
 void CHelpWindow::PostNcDestroy()

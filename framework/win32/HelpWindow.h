@@ -36,7 +36,17 @@ protected:
     CHelpWindow() = default;
     ~CHelpWindow() override;
 
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    int OnCreate(LPCREATESTRUCT pCreate);
+    void OnSize(UINT nType, int cx, int cy);
+    // The keyboard goes to the list.
+    void OnSetFocus(HWND hOld);
+    // The read-only text reads like a page, not like a disabled field.
+    HBRUSH OnCtlColorStatic(CDC* pDC, HWND hControl);
+    void OnGetMinMaxInfo(MINMAXINFO* pInfo);
+    // Kept for the next request, hidden.
+    void OnClose();
+    DECLARE_MESSAGE_MAP()
+
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void PostNcDestroy() override;
 

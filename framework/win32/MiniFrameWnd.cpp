@@ -7,6 +7,18 @@
 
 IMPLEMENT_DYNAMIC(CMiniFrameWnd, CWnd)
 
+BEGIN_MESSAGE_MAP(CMiniFrameWnd, CWnd)
+ON_WM_WINDOWPOSCHANGING()
+ON_WM_SIZING()
+ON_WM_SIZE()
+ON_WM_GETMINMAXINFO()
+ON_WM_MOUSEACTIVATE()
+ON_WM_NCLBUTTONDOWN()
+ON_WM_NCLBUTTONDBLCLK()
+ON_WM_CLOSE()
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
 BOOL CMiniFrameWnd::Create(CFrameWnd* pOwner, CControlBar* pBar)
 {
     m_pOwner = pOwner;
@@ -57,79 +69,98 @@ void CMiniFrameWnd::FitWindowPos(WINDOWPOS* pPos)
     pPos->cy = sizeWindow.cy;
 }
 
-LRESULT CMiniFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+void CMiniFrameWnd::OnWindowPosChanging(WINDOWPOS* pPos)
 {
-    switch (message)
+    FitWindowPos(pPos);
+    Default();
+}
+
+BOOL CMiniFrameWnd::OnSizing(UINT nEdge, LPRECT pRect)
+{
+    if ((nEdge != WMSZ_TOP && nEdge != WMSZ_BOTTOM) || m_pBar == nullptr)
+        return static_cast<BOOL>(Default());
+    // The top or bottom edge dragged: the rows take the width that gives about that height.
+    const CSize frame = CalcWindowSize(CSize(0, 0));
+    const int cxClient = m_pBar->CalcFloatingWidthFor(static_cast<int>(pRect->bottom - pRect->top) - frame.cy);
+    if (cxClient >= 0)
+        pRect->right = pRect->left + cxClient + frame.cx;
+    return TRUE;
+}
+
+void CMiniFrameWnd::OnSize(UINT, int, int)
+{
+    PlaceBar();
+    Default();
+}
+
+void CMiniFrameWnd::OnGetMinMaxInfo(MINMAXINFO* pInfo)
+{
+    // The bar's layout decides the smallest size, not the system's minimum for captions.
+    Default();
+    const CSize frame = CalcWindowSize(CSize(1, 1));
+    pInfo->ptMinTrackSize.x = frame.cx;
+    pInfo->ptMinTrackSize.y = frame.cy;
+}
+
+int CMiniFrameWnd::OnMouseActivate(HWND, UINT, UINT)
+{
+    return MA_NOACTIVATE;
+}
+
+void CMiniFrameWnd::OnNcLButtonDown(UINT nHitTest, CPoint point)
+{
+    if (nHitTest == HTCAPTION && m_pBar != nullptr && m_pBar->CanDrag())
     {
-    case WM_WINDOWPOSCHANGING:
-        FitWindowPos(reinterpret_cast<WINDOWPOS*>(lParam));
-        break;
-    case WM_SIZING:
-        if ((wParam == WMSZ_TOP || wParam == WMSZ_BOTTOM) && m_pBar != nullptr)
-        {
-            // The top or bottom edge dragged: the rows take the width that gives about that height.
-            auto* prc = reinterpret_cast<RECT*>(lParam);
-            const CSize frame = CalcWindowSize(CSize(0, 0));
-            const int cxClient = m_pBar->CalcFloatingWidthFor(static_cast<int>(prc->bottom - prc->top) - frame.cy);
-            if (cxClient >= 0)
-                prc->right = prc->left + cxClient + frame.cx;
-            return TRUE;
-        }
-        break;
-    case WM_SIZE:
-        PlaceBar();
-        break;
-    case WM_GETMINMAXINFO:
+        // The drag may dock the bar, which destroys this window: nothing of it is touched after.
+        m_pBar->BeginDrag(point);
+        return;
+    }
+    Default();
+}
+
+void CMiniFrameWnd::OnNcLButtonDblClk(UINT nHitTest, CPoint)
+{
+    if (nHitTest == HTCAPTION && m_pBar != nullptr && m_pBar->CanDrag())
     {
-        // The bar's layout decides the smallest size, not the system's minimum for captions.
-        const LRESULT r = CWnd::WindowProc(message, wParam, lParam);
-        auto* pInfo = reinterpret_cast<MINMAXINFO*>(lParam);
-        const CSize frame = CalcWindowSize(CSize(1, 1));
-        pInfo->ptMinTrackSize.x = frame.cx;
-        pInfo->ptMinTrackSize.y = frame.cy;
-        return r;
+        // Back to the edge it was docked on last.
+        m_pBar->m_pDockSite->DockControlBar(m_pBar);
+        return;
     }
-    case WM_MOUSEACTIVATE:
-        // The docking frame stays the active window.
-        return MA_NOACTIVATE;
-    case WM_NCLBUTTONDOWN:
-        if (wParam == HTCAPTION && m_pBar != nullptr && m_pBar->CanDrag())
-        {
-            // The drag may dock the bar, which destroys this window: nothing of it is touched after.
-            m_pBar->BeginDrag(CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
-            return 0;
-        }
-        break;
-    case WM_NCLBUTTONDBLCLK:
-        if (wParam == HTCAPTION && m_pBar != nullptr && m_pBar->CanDrag())
-        {
-            // Back to the edge it was docked on last.
-            m_pBar->m_pDockSite->DockControlBar(m_pBar);
-            return 0;
-        }
-        break;
-    case WM_CLOSE:
-        if (m_pBar == nullptr)
-        {
-            DestroyWindow();
-            return 0;
-        }
-        // The close box hides the bar, as View > Toolbar does.
-        if (m_pBar->m_pDockSite != nullptr)
-            m_pBar->m_pDockSite->ShowControlBar(m_pBar, FALSE, FALSE);
-        else
-            ShowWindow(SW_HIDE);
-        return 0;
-    case WM_COMMAND:
-    case WM_NOTIFY:
-        if (m_pOwner != nullptr && m_pOwner->m_hWnd != nullptr)
-            return ::SendMessageW(m_pOwner->m_hWnd, message, wParam, lParam);
-        break;
-    case WM_DESTROY:
-        m_pBar = nullptr;
-        break;
-    default:
-        break;
+    Default();
+}
+
+void CMiniFrameWnd::OnClose()
+{
+    if (m_pBar == nullptr)
+    {
+        DestroyWindow();
+        return;
     }
-    return CWnd::WindowProc(message, wParam, lParam);
+    // The close box hides the bar, as View > Toolbar does.
+    if (m_pBar->m_pDockSite != nullptr)
+        m_pBar->m_pDockSite->ShowControlBar(m_pBar, FALSE, FALSE);
+    else
+        ShowWindow(SW_HIDE);
+}
+
+void CMiniFrameWnd::OnDestroy()
+{
+    m_pBar = nullptr;
+    Default();
+}
+
+BOOL CMiniFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (m_pOwner == nullptr || m_pOwner->m_hWnd == nullptr)
+        return CWnd::OnCommand(wParam, lParam);
+    ::SendMessageW(m_pOwner->m_hWnd, WM_COMMAND, wParam, lParam);
+    return TRUE;
+}
+
+BOOL CMiniFrameWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (m_pOwner == nullptr || m_pOwner->m_hWnd == nullptr)
+        return CWnd::OnNotify(wParam, lParam, pResult);
+    *pResult = ::SendMessageW(m_pOwner->m_hWnd, WM_NOTIFY, wParam, lParam);
+    return TRUE;
 }

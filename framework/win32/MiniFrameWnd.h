@@ -30,7 +30,20 @@ public:
     static constexpr DWORD kExStyle = WS_EX_TOOLWINDOW;
 
 protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnWindowPosChanging(WINDOWPOS* pPos);
+    BOOL OnSizing(UINT nEdge, LPRECT pRect);
+    void OnSize(UINT nType, int cx, int cy);
+    void OnGetMinMaxInfo(MINMAXINFO* pInfo);
+    // The docking frame stays the active window.
+    int OnMouseActivate(HWND hTop, UINT nHitTest, UINT message);
+    void OnNcLButtonDown(UINT nHitTest, CPoint point);
+    void OnNcLButtonDblClk(UINT nHitTest, CPoint point);
+    void OnClose();
+    void OnDestroy();
+    DECLARE_MESSAGE_MAP()
+
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     void PostNcDestroy() override;
     // Fits a new size to the bar's layout at that width.
     void FitWindowPos(WINDOWPOS* pPos);

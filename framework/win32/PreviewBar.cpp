@@ -5,7 +5,7 @@
 #include <cwctype>
 
 #include "framework/core/CmdUI.h"
-#include "framework/win32/DC.h"
+#include "framework/win32/DCSelection.h"
 #include "framework/win32/FrameWnd.h"
 
 IMPLEMENT_DYNAMIC(CPreviewBar, CControlBar)
@@ -27,6 +27,9 @@ const ButtonInfo kButtons[] = {
 
 // Texts a button can take later; its width is made for them too.
 const LPCWSTR kOtherTexts[] = {L"&One Page"};
+
+// Characters of a button's text that are read back, the terminating null included.
+constexpr int kMaxButtonText = 64;
 
 constexpr int kGap = 6;        // between buttons and around the row
 constexpr int kPadX = 12;      // beside a button's text
@@ -53,8 +56,8 @@ public:
     void SetCheck(int) override {}
     void SetText(LPCTSTR pszText) override
     {
-        wchar_t now[64] = L"";
-        ::GetWindowTextW(m_hButton, now, 64);
+        wchar_t now[kMaxButtonText] = L"";
+        ::GetWindowTextW(m_hButton, now, kMaxButtonText);
         if (::lstrcmpW(now, pszText) != 0)
             ::SetWindowTextW(m_hButton, pszText);
     }
@@ -82,22 +85,22 @@ BOOL CPreviewBar::Create(CFrameWnd* pFrame, UINT nID)
     HFONT hFont = m_hFont != nullptr ? m_hFont : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
 
     // Every button is as wide as the widest text any of them shows.
-    HDC hdc = ::GetDC(m_hWnd);
-    HGDIOBJ hOld = ::SelectObject(hdc, hFont);
     TEXTMETRICW tm = {};
-    ::GetTextMetricsW(hdc, &tm);
     int cxText = 0;
-    auto measure = [&](LPCWSTR psz) {
-        RECT rc = {0, 0, 0, 0};
-        ::DrawTextW(hdc, psz, -1, &rc, DT_CALCRECT | DT_SINGLELINE);
-        cxText = std::max(cxText, static_cast<int>(rc.right - rc.left));
-    };
-    for (const ButtonInfo& b : kButtons)
-        measure(b.pszText);
-    for (LPCWSTR psz : kOtherTexts)
-        measure(psz);
-    ::SelectObject(hdc, hOld);
-    ::ReleaseDC(m_hWnd, hdc);
+    {
+        CClientDC dc(this);
+        const CDCSelection font(dc, hFont);
+        ::GetTextMetricsW(dc.m_hDC, &tm);
+        auto measure = [&](LPCWSTR psz) {
+            RECT rc = {0, 0, 0, 0};
+            ::DrawTextW(dc.m_hDC, psz, -1, &rc, DT_CALCRECT | DT_SINGLELINE);
+            cxText = std::max(cxText, static_cast<int>(rc.right - rc.left));
+        };
+        for (const ButtonInfo& b : kButtons)
+            measure(b.pszText);
+        for (LPCWSTR psz : kOtherTexts)
+            measure(psz);
+    }
     m_sizeButton = CSize(cxText + 2 * kPadX, tm.tmHeight + 2 * kPadY);
 
     for (const ButtonInfo& b : kButtons)
@@ -162,8 +165,8 @@ BOOL CPreviewBar::PressMnemonic(UINT vk)
         return FALSE;
     for (HWND h : m_buttons)
     {
-        wchar_t text[64] = L"";
-        ::GetWindowTextW(h, text, 64);
+        wchar_t text[kMaxButtonText] = L"";
+        ::GetWindowTextW(h, text, kMaxButtonText);
         const wchar_t* amp = std::wcschr(text, L'&');
         while (amp != nullptr && amp[1] == L'&')
             amp = std::wcschr(amp + 2, L'&');
@@ -187,23 +190,19 @@ void CPreviewBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
     }
 }
 
-LRESULT CPreviewBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+BOOL CPreviewBar::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED && lParam != 0)
+    if (HIWORD(wParam) != BN_CLICKED || lParam == 0)
+        return CControlBar::OnCommand(wParam, lParam);
+    const HWND hButton = reinterpret_cast<HWND>(lParam);
+    CFrameWnd* pFrame = m_pDockSite;
+    if (pFrame != nullptr && pFrame->m_hWnd != nullptr)
     {
-        // A button's click goes to the frame as its command, from the bar.
-        const HWND hButton = reinterpret_cast<HWND>(lParam);
-        CFrameWnd* pFrame = m_pDockSite;
-        if (pFrame != nullptr && pFrame->m_hWnd != nullptr)
-        {
-            const HWND hFrame = pFrame->m_hWnd;
-            ::SendMessageW(hFrame, WM_COMMAND, MAKEWPARAM(LOWORD(wParam), BN_CLICKED),
-                           reinterpret_cast<LPARAM>(m_hWnd));
-            // The keyboard stays with the preview, not with the button.
-            if (::IsWindow(hButton) && ::GetFocus() == hButton)
-                ::SetFocus(hFrame);
-        }
-        return 0;
+        const HWND hFrame = pFrame->m_hWnd;
+        ::SendMessageW(hFrame, WM_COMMAND, MAKEWPARAM(LOWORD(wParam), BN_CLICKED), reinterpret_cast<LPARAM>(m_hWnd));
+        // The keyboard stays with the preview, not with the button.
+        if (::IsWindow(hButton) && ::GetFocus() == hButton)
+            ::SetFocus(hFrame);
     }
-    return CControlBar::WindowProc(message, wParam, lParam);
+    return TRUE;
 }

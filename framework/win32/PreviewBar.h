@@ -30,7 +30,8 @@ public:
     BOOL PressMnemonic(UINT vk);
 
 protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // A button's click goes to the frame as its command, from the bar.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void PostNcDestroy() override;
 
 private:

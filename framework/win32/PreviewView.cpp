@@ -37,6 +37,14 @@ namespace {
 constexpr int kMargin = 8;   // between the window's edges and the pages
 constexpr int kPageGap = 8;  // between two pages
 constexpr int kShadow = 3;   // depth of a page's shadow
+// Zoomed in, the pages show at least this many times as large as when they fit.
+constexpr double kZoomInAtLeast = 2.0;
+// Screen pixels per inch of paper below which no window shrinks the pages.
+constexpr double kMinPixelsPerInch = 0.01;
+// A page of scrolling is nine tenths of the window, a line a twentieth.
+constexpr int kPageScrollNum = 9;
+constexpr int kPageScrollDen = 10;
+constexpr int kLineScrollDen = 20;
 
 constexpr COLORREF kPaper = RGB(255, 255, 255);
 constexpr COLORREF kPaperEdge = RGB(0, 0, 0);
@@ -112,8 +120,8 @@ double CPreviewView::PixelsPerInch(UINT nZoomState, CSize sizeClient) const
     const int n = static_cast<int>(m_nPages);
     const double cxEach = (rc.Width() - 2 * kMargin - (n - 1) * kPageGap - n * kShadow) / static_cast<double>(n);
     const double cyEach = rc.Height() - 2 * kMargin - kShadow;
-    const double fit = std::max(0.01, std::min(cxEach / wIn, cyEach / (hIn * aspect)));
-    const double real = std::max(static_cast<double>(m_sizeScreenDpi.cx), 2.0 * fit);
+    const double fit = std::max(kMinPixelsPerInch, std::min(cxEach / wIn, cyEach / (hIn * aspect)));
+    const double real = std::max(static_cast<double>(m_sizeScreenDpi.cx), kZoomInAtLeast * fit);
     switch (nZoomState)
     {
     case ZOOM_IN:
@@ -166,10 +174,10 @@ void CPreviewView::LayOutFor(CSize sizeClient)
         SetScrollSizes(MM_TEXT, CSize(0, 0));
     else
         SetScrollSizes(MM_TEXT, total,
-                       CSize(std::max(1, static_cast<int>(sizeClient.cx * 9 / 10)),
-                             std::max(1, static_cast<int>(sizeClient.cy * 9 / 10))),
-                       CSize(std::max(1, static_cast<int>(sizeClient.cx / 20)),
-                             std::max(1, static_cast<int>(sizeClient.cy / 20))));
+                       CSize(std::max(1, static_cast<int>(sizeClient.cx * kPageScrollNum / kPageScrollDen)),
+                             std::max(1, static_cast<int>(sizeClient.cy * kPageScrollNum / kPageScrollDen))),
+                       CSize(std::max(1, static_cast<int>(sizeClient.cx / kLineScrollDen)),
+                             std::max(1, static_cast<int>(sizeClient.cy / kLineScrollDen))));
 }
 
 bool CPreviewView::ShowsPage(UINT nIndex) const

@@ -51,6 +51,12 @@ private:
 
 constexpr WORD kButton = 0x0080;
 constexpr WORD kStatic = 0x0082;
+// The id of a text that nothing asks for by id.
+constexpr WORD kNoId = 0xFFFF;
+// The dialog's size in dialog units, and its font's size in points.
+constexpr WORD kDialogWidth = 180;
+constexpr WORD kDialogHeight = 90;
+constexpr WORD kFontPoints = 8;
 
 }  // namespace
 
@@ -72,16 +78,16 @@ BOOL CPrintingDialog::Create(HWND hOwner, LPCTSTR pszDocName, LPCTSTR pszPrinter
     t.Word(6);  // items
     t.Word(0);
     t.Word(0);
-    t.Word(180);
-    t.Word(90);
+    t.Word(kDialogWidth);
+    t.Word(kDialogHeight);
     t.Word(0);  // no menu
     t.Word(0);  // the standard dialog class
     t.Text(L"Printing");
-    t.Word(8);
+    t.Word(kFontPoints);
     t.Text(L"MS Shell Dlg");
-    t.Item(SS_CENTER, 5, 8, 170, 9, 0xFFFF, kStatic, L"Now printing");
+    t.Item(SS_CENTER, 5, 8, 170, 9, kNoId, kStatic, L"Now printing");
     t.Item(SS_CENTER | SS_NOPREFIX, 5, 20, 170, 9, IDC_PRINT_DOCNAME, kStatic, L"");
-    t.Item(SS_CENTER, 5, 32, 170, 9, 0xFFFF, kStatic, L"on the");
+    t.Item(SS_CENTER, 5, 32, 170, 9, kNoId, kStatic, L"on the");
     t.Item(SS_CENTER | SS_NOPREFIX, 5, 44, 170, 9, IDC_PRINT_PRINTERNAME, kStatic, L"");
     t.Item(SS_CENTER, 5, 56, 170, 9, IDC_PRINT_PAGENUM, kStatic, L"");
     t.Item(BS_DEFPUSHBUTTON | WS_TABSTOP, 65, 70, 50, 14, IDCANCEL, kButton, L"Cancel");

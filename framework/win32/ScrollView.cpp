@@ -36,13 +36,19 @@ int Along(const SIZE& s, int nBar)
     return nBar == SB_HORZ ? s.cx : s.cy;
 }
 
-// A step given explicitly, or a tenth of what it derives from; at least one
+// A step not given is this share of what it derives from (a tenth).
+constexpr int kDefaultStepDen = 10;
+// Lines a wheel notch scrolls when the system does not say, and the most it may ask for.
+constexpr UINT kDefaultWheelLines = 3;
+constexpr UINT kMaxWheelLines = 1000;
+
+// A step given explicitly, or a share of what it derives from; at least one
 // pixel while there is anything to scroll.
 int StepOf(int nGiven, int nWhole)
 {
     if (nGiven > 0)
         return nGiven;
-    return nWhole > 0 ? std::max(1, nWhole / 10) : 0;
+    return nWhole > 0 ? std::max(1, nWhole / kDefaultStepDen) : 0;
 }
 
 }  // namespace
@@ -304,12 +310,12 @@ BOOL CScrollView::ScrollByWheel(int nBar, int zDelta, UINT nSetting, bool bForwa
 {
     if (m_nMapMode == 0)
         return FALSE;
-    UINT nLines = 3;
+    UINT nLines = kDefaultWheelLines;
     ::SystemParametersInfoW(nSetting, 0, &nLines, 0);
     if (nLines == 0)
         return FALSE;
     const bool bPages = nLines == WHEEL_PAGESCROLL;
-    const int perNotch = bPages ? 1 : static_cast<int>(std::min(nLines, 1000u));
+    const int perNotch = bPages ? 1 : static_cast<int>(std::min(nLines, kMaxWheelLines));
 
     // Travel is kept in units of a notch's share of a step, so that part notches add up.
     int& remainder = nBar == SB_VERT ? m_wheelRemainder : m_hWheelRemainder;

@@ -5,16 +5,30 @@
 
 #include <commctrl.h>
 
+#include "framework/win32/DCSelection.h"
 #include "framework/win32/FrameWnd.h"
 #include "framework/win32/StatusCmdUI.h"
 
 IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
+
+BEGIN_MESSAGE_MAP(CStatusBar, CControlBar)
+ON_WM_SIZE()
+ON_WM_PAINT()
+END_MESSAGE_MAP()
 
 namespace {
 
 // Edge of a pane and the space between it and the text, on each side.
 constexpr int kPaneEdge = 1;
 constexpr int kTextMarginY = 1;
+// The most parts the status control holds.
+constexpr int kMaxPanes = 255;
+// The message line is first this share of the screen's width (a quarter).
+constexpr int kMessageLineShareDen = 4;
+// The control's borders before it exists: horizontal, vertical, between panes.
+constexpr int kDefaultBorderX = 0;
+constexpr int kDefaultBorderY = 2;
+constexpr int kDefaultBorderGap = 2;
 
 HFONT CreateStatusFont()
 {
@@ -87,21 +101,18 @@ int CStatusBar::MeasureText(LPCTSTR pszText) const
     HFONT hFont = m_hWnd != nullptr ? GetFont() : m_hFont;
     if (hFont == nullptr)
         hFont = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
-    HDC hdc = ::GetDC(nullptr);
-    HGDIOBJ hOld = ::SelectObject(hdc, hFont);
     SIZE size = {0, 0};
     const int n = pszText != nullptr ? ::lstrlenW(pszText) : 0;
+    CClientDC dc(nullptr);
+    const CDCSelection font(dc, hFont);
     if (n > 0)
-        ::GetTextExtentPoint32W(hdc, pszText, n, &size);
-    ::SelectObject(hdc, hOld);
-    ::ReleaseDC(nullptr, hdc);
+        ::GetTextExtentPoint32W(dc.m_hDC, pszText, n, &size);
     return size.cx;
 }
 
 BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
 {
-    // The control holds at most 255 parts.
-    if (nIDCount < 0 || nIDCount > 255 || (lpIDArray == nullptr && nIDCount > 0))
+    if (nIDCount < 0 || nIDCount > kMaxPanes || (lpIDArray == nullptr && nIDCount > 0))
         return FALSE;
     BOOL bResult = TRUE;
     m_panes.clear();
@@ -112,7 +123,7 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
         {
             // The message line: a quarter of the screen at first, no border; the first one stretches.
             pane.nStyle = SBPS_NOBORDERS | (i == 0 ? SBPS_STRETCH : 0u);
-            pane.cxText = ::GetSystemMetrics(SM_CXSCREEN) / 4;
+            pane.cxText = ::GetSystemMetrics(SM_CXSCREEN) / kMessageLineShareDen;
         }
         else
         {
@@ -295,13 +306,13 @@ CSize CStatusBar::CalcFixedLayout(BOOL bStretch, BOOL)
     HFONT hFont = m_hWnd != nullptr ? GetFont() : m_hFont;
     if (hFont == nullptr)
         hFont = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
-    HDC hdc = ::GetDC(nullptr);
-    HGDIOBJ hOld = ::SelectObject(hdc, hFont);
-    ::GetTextMetricsW(hdc, &tm);
-    ::SelectObject(hdc, hOld);
-    ::ReleaseDC(nullptr, hdc);
+    {
+        CClientDC dc(nullptr);
+        const CDCSelection font(dc, hFont);
+        ::GetTextMetricsW(dc.m_hDC, &tm);
+    }
 
-    int borders[3] = {0, 2, 2};  // horizontal, vertical, between panes
+    int borders[3] = {kDefaultBorderX, kDefaultBorderY, kDefaultBorderGap};
     if (m_hWnd != nullptr)
         SendMessage(SB_GETBORDERS, 0, reinterpret_cast<LPARAM>(borders));
     const int cy = tm.tmHeight + 2 * (borders[1] + kPaneEdge + kTextMarginY);
@@ -309,10 +320,7 @@ CSize CStatusBar::CalcFixedLayout(BOOL bStretch, BOOL)
     int cx = 0;
     if (bStretch)
     {
-        CRect rcFrame(0, 0, 32767, 32767);
-        if (m_pDockSite != nullptr && m_pDockSite->m_hWnd != nullptr)
-            m_pDockSite->GetClientRect(&rcFrame);
-        cx = rcFrame.Width();
+        cx = GetDockSiteClient().Width();
     }
     else
     {
@@ -353,24 +361,16 @@ void CStatusBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL)
     }
 }
 
-LRESULT CStatusBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+void CStatusBar::OnSize(UINT, int, int)
 {
-    switch (message)
-    {
-    case WM_SIZE:
-    {
-        const LRESULT result = CControlBar::WindowProc(message, wParam, lParam);
-        LayoutPanes();
-        return result;
-    }
-    case WM_PAINT:
-        // Texts set without an update show now.
-        for (int i = 0; i < GetCount(); ++i)
-            if (m_panes[static_cast<size_t>(i)].bPending)
-                ShowPaneText(i);
-        break;
-    default:
-        break;
-    }
-    return CControlBar::WindowProc(message, wParam, lParam);
+    Default();
+    LayoutPanes();
+}
+
+void CStatusBar::OnPaint()
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (m_panes[static_cast<size_t>(i)].bPending)
+            ShowPaneText(i);
+    Default();
 }

@@ -59,7 +59,11 @@ public:
     static constexpr int kPanePadding = 12;
 
 protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The panes are laid out again at every new size.
+    void OnSize(UINT nType, int cx, int cy);
+    // Texts set without an update show at the next paint.
+    void OnPaint();
+    DECLARE_MESSAGE_MAP()
 
     // Right edges of the panes from their widths; the stretching pane takes what is left.
     void LayoutPanes();

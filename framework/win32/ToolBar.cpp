@@ -3,11 +3,22 @@
 #include <algorithm>
 
 #include "framework/core/HelpBook.h"
+#include "framework/win32/DC.h"
 #include "framework/win32/FrameWnd.h"
 #include "framework/win32/FrameworkMessages.h"
 #include "framework/win32/ToolCmdUI.h"
 
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
+
+BEGIN_MESSAGE_MAP(CToolBar, CControlBar)
+ON_WM_ERASEBKGND()
+ON_WM_LBUTTONDOWN()
+ON_WM_MOUSEMOVE()
+ON_MESSAGE(WM_MOUSELEAVE, OnMouseLeave)
+ON_WM_SHOWWINDOW()
+ON_WM_DESTROY()
+ON_WM_SYSCOLORCHANGE()
+END_MESSAGE_MAP()
 
 namespace {
 
@@ -15,8 +26,8 @@ namespace {
 constexpr WORD kRtToolBar = 241;
 // Margin between the bar's edges and its buttons (the gripper side has its own).
 constexpr int kMargin = 2;
-// How much larger than its image a button is, in each direction.
-constexpr int kButtonPadding = 7;
+// The low word of a window style, which is the control's own.
+constexpr DWORD kControlStyleBits = 0xFFFFu;
 
 void InitBarClasses()
 {
@@ -42,7 +53,7 @@ BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRec
     SetBorders(rcBorders);
     // The low word of the window style is the control's own: the CBRS_ bits stay with the bar.
     DWORD dwWndStyle = SplitStyle(dwStyle);
-    dwWndStyle |= (dwCtrlStyle & 0xFFFFu) | CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER;
+    dwWndStyle |= (dwCtrlStyle & kControlStyleBits) | CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER;
     if (m_dwStyle & CBRS_TOOLTIPS)
         dwWndStyle |= TBSTYLE_TOOLTIPS;
     if (!CWnd::CreateEx(0, TOOLBARCLASSNAMEW, nullptr, dwWndStyle, CRect(0, 0, 0, 0), pParentWnd, nID))
@@ -387,9 +398,7 @@ CSize CToolBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
     if (bStretch)
     {
         // Over the whole length of the frame's client.
-        CRect rcFrame(0, 0, 32767, 32767);
-        if (m_pDockSite != nullptr && m_pDockSite->m_hWnd != nullptr)
-            m_pDockSite->GetClientRect(&rcFrame);
+        const CRect rcFrame = GetDockSiteClient();
         if (bHorz)
             size.cx = rcFrame.Width();
         else
@@ -473,75 +482,74 @@ void CToolBar::OnGetTipText(NMHDR* pNMHDR)
     }
 }
 
-LRESULT CToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+BOOL CToolBar::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
-    switch (message)
+    auto* pNMHDR = reinterpret_cast<NMHDR*>(lParam);
+    if (pNMHDR != nullptr && (pNMHDR->code == TTN_GETDISPINFOW || pNMHDR->code == TTN_GETDISPINFOA) &&
+        pNMHDR->hwndFrom == GetToolTips())
     {
-    case WM_NOTIFY:
-    {
-        // The control's tool tip asks the control for its texts; they come from the commands' strings.
-        auto* pNMHDR = reinterpret_cast<NMHDR*>(lParam);
-        if (pNMHDR != nullptr && (pNMHDR->code == TTN_GETDISPINFOW || pNMHDR->code == TTN_GETDISPINFOA) &&
-            pNMHDR->hwndFrom == GetToolTips())
-        {
-            OnGetTipText(pNMHDR);
-            return 0;
-        }
-        break;
+        OnGetTipText(pNMHDR);
+        *pResult = 0;
+        return TRUE;
     }
-    case WM_ERASEBKGND:
+    return CControlBar::OnNotify(wParam, lParam, pResult);
+}
+
+BOOL CToolBar::OnEraseBkgnd(CDC* pDC)
+{
+    CRect rc;
+    ::GetClientRect(m_hWnd, &rc);
+    ::FillRect(pDC->m_hDC, &rc, ::GetSysColorBrush(COLOR_BTNFACE));
+    return TRUE;
+}
+
+void CToolBar::OnLButtonDown(UINT, CPoint point)
+{
+    if (CanDrag() && SendMessage(TB_HITTEST, 0, reinterpret_cast<LPARAM>(&point)) < 0)
     {
-        CRect rc;
-        ::GetClientRect(m_hWnd, &rc);
-        ::FillRect(reinterpret_cast<HDC>(wParam), &rc, ::GetSysColorBrush(COLOR_BTNFACE));
-        return 1;
+        ::ClientToScreen(m_hWnd, &point);
+        BeginDrag(point);
+        return;
     }
-    case WM_LBUTTONDOWN:
-        if (CanDrag())
-        {
-            // A press beside the buttons drags the bar.
-            POINT pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-            if (SendMessage(TB_HITTEST, 0, reinterpret_cast<LPARAM>(&pt)) < 0)
-            {
-                ::ClientToScreen(m_hWnd, &pt);
-                BeginDrag(CPoint(pt));
-                return 0;
-            }
-        }
-        break;
-    case WM_MOUSEMOVE:
+    Default();
+}
+
+void CToolBar::OnMouseMove(UINT, CPoint point)
+{
+    Default();
+    if (m_dwStyle & CBRS_FLYBY)
     {
-        const LRESULT result = CControlBar::WindowProc(message, wParam, lParam);
-        if (m_dwStyle & CBRS_FLYBY)
-        {
-            POINT pt = {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-            const int nIndex = static_cast<int>(SendMessage(TB_HITTEST, 0, reinterpret_cast<LPARAM>(&pt)));
-            SetFlyBy(nIndex >= 0 ? GetItemID(nIndex) : 0);
-        }
-        return result;
+        const int nIndex = static_cast<int>(SendMessage(TB_HITTEST, 0, reinterpret_cast<LPARAM>(&point)));
+        SetFlyBy(nIndex >= 0 ? GetItemID(nIndex) : 0);
     }
-    case WM_MOUSELEAVE:
-    {
-        const LRESULT result = CControlBar::WindowProc(message, wParam, lParam);
+}
+
+LRESULT CToolBar::OnMouseLeave(WPARAM, LPARAM)
+{
+    // The control's own answer stands.
+    const LRESULT result = Default();
+    SetFlyBy(0);
+    return result;
+}
+
+void CToolBar::OnShowWindow(BOOL bShow, UINT)
+{
+    if (!bShow)
         SetFlyBy(0);
-        return result;
-    }
-    case WM_SHOWWINDOW:
-        if (!wParam)
-            SetFlyBy(0);
-        break;
-    case WM_DESTROY:
-        SetFlyBy(0);
-        break;
-    case WM_SYSCOLORCHANGE:
-        // The mapped colours follow the system's.
-        if (m_nIDBitmap != 0)
-            LoadImages(m_nIDBitmap);
-        break;
-    default:
-        break;
-    }
-    return CControlBar::WindowProc(message, wParam, lParam);
+    Default();
+}
+
+void CToolBar::OnDestroy()
+{
+    SetFlyBy(0);
+    Default();
+}
+
+void CToolBar::OnSysColorChange()
+{
+    if (m_nIDBitmap != 0)
+        LoadImages(m_nIDBitmap);
+    Default();
 }
 
 DWORD CToolBar::GetHelpContextAt(POINT ptScreen) const

@@ -55,7 +55,20 @@ public:
     static constexpr int kSeparatorWidth = 8;
 
 protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The control's tool tip asks the control for its texts; they come from the commands' strings.
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    BOOL OnEraseBkgnd(CDC* pDC);
+    // A press beside the buttons drags the bar.
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    // The message line shows the prompt of the button under the mouse, until it leaves.
+    void OnMouseMove(UINT nFlags, CPoint point);
+    LRESULT OnMouseLeave(WPARAM, LPARAM);
+    void OnShowWindow(BOOL bShow, UINT nStatus);
+    void OnDestroy();
+    // The mapped colours follow the system's.
+    void OnSysColorChange();
+    DECLARE_MESSAGE_MAP()
+
     void OnOrientationChanged() override;
     void OnFloatingChanged() override;
 
@@ -73,9 +86,14 @@ protected:
     void SetFlyBy(UINT nID);
     HWND GetMessageTarget() const;
 
+    // How much larger than its image a button is, in each direction.
+    static constexpr int kButtonPadding = 7;
+    // The images' size until a layout gives one.
+    static constexpr SIZE kDefaultImageSize = {16, 15};
+
     std::vector<UINT> m_ids;  // command of each entry, 0 for a separator
-    CSize m_sizeImage{16, 15};
-    CSize m_sizeButton{23, 22};
+    CSize m_sizeImage{kDefaultImageSize};
+    CSize m_sizeButton{kDefaultImageSize.cx + kButtonPadding, kDefaultImageSize.cy + kButtonPadding};
     HBITMAP m_hbmImages = nullptr;
     HIMAGELIST m_hImageList = nullptr;
     UINT m_nIDBitmap = 0;

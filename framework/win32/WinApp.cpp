@@ -100,7 +100,7 @@ BOOL CWinApp::IsIdleMessage(const MSG* pMsg)
         return !same;
     }
     // Paints and the caret's blink do not count.
-    return pMsg->message != WM_PAINT && pMsg->message != 0x0118;
+    return pMsg->message != WM_PAINT && pMsg->message != AFX_WM_SYSTIMER;
 }
 
 BOOL CWinApp::PreTranslateMessage(MSG* pMsg)

@@ -18,13 +18,21 @@ enum AfxWndSig : UINT
     AfxSig_v_uuh,                    // void (UINT code, UINT pos, HWND scroll bar)
     AfxSig_b_u_s_p,                  // BOOL (UINT flags, short delta, CPoint)  WM_MOUSEWHEEL
     AfxSig_v_u_p,                    // void (UINT flags, CPoint)       mouse buttons and moves
+    // Non-client messages (their points are in screen coordinates).
+    AfxSig_l_p,                      // LRESULT (CPoint)                WM_NCHITTEST
+    AfxSig_l_b_nc,                   // LRESULT (BOOL calcValidRects, NCCALCSIZE_PARAMS*)  WM_NCCALCSIZE
     AfxSig_v_uuu,                    // void (UINT, UINT, UINT)         keys
-    AfxSig_b_h_uu,                   // BOOL (HWND, UINT hit, UINT msg) WM_SETCURSOR
+    AfxSig_b_h_uu,                   // BOOL (HWND, UINT hit, UINT msg) WM_SETCURSOR, WM_MOUSEACTIVATE
     AfxSig_v_hd,                     // void (HDROP)                    WM_DROPFILES
     AfxSig_v_hm_u_b,                 // void (HMENU, UINT index, BOOL system)  WM_INITMENUPOPUP
     AfxSig_v_u_u_hm,                 // void (UINT item, UINT flags, HMENU)    WM_MENUSELECT
     AfxSig_v_h,                      // void (HWND)                     focus, capture
     AfxSig_v_mmi,                    // void (MINMAXINFO*)
+    // The window's place, showing and colours.
+    AfxSig_b_u_r,                    // BOOL (UINT edge, LPRECT)        WM_SIZING
+    AfxSig_v_wp,                     // void (WINDOWPOS*)               WM_WINDOWPOSCHANGING
+    AfxSig_v_b_u,                    // void (BOOL show, UINT status)   WM_SHOWWINDOW
+    AfxSig_hbr_D_h,                  // HBRUSH (CDC*, HWND control)     WM_CTLCOLORSTATIC
     AfxSig_v_u_l,                    // void (UINT, LPARAM)             WM_SYSCOMMAND
     AfxSig_v_u_h_b,                  // void (UINT state, HWND other, BOOL minimized)  WM_ACTIVATE
 };
@@ -52,6 +60,17 @@ enum AfxWndSig : UINT
 #define ON_WM_RBUTTONDOWN() \
     AFX_WND_ENTRY(WM_RBUTTONDOWN, AfxSig_v_u_p, void (CCmdTarget::*)(UINT, CPoint), OnRButtonDown)
 #define ON_WM_MOUSEMOVE() AFX_WND_ENTRY(WM_MOUSEMOVE, AfxSig_v_u_p, void (CCmdTarget::*)(UINT, CPoint), OnMouseMove)
+// int OnMouseActivate(HWND top-level window, UINT hit-test code, UINT mouse message)
+#define ON_WM_MOUSEACTIVATE() \
+    AFX_WND_ENTRY(WM_MOUSEACTIVATE, AfxSig_b_h_uu, int (CCmdTarget::*)(HWND, UINT, UINT), OnMouseActivate)
+#define ON_WM_NCHITTEST() AFX_WND_ENTRY(WM_NCHITTEST, AfxSig_l_p, LRESULT (CCmdTarget::*)(CPoint), OnNcHitTest)
+#define ON_WM_NCCALCSIZE() \
+    AFX_WND_ENTRY(WM_NCCALCSIZE, AfxSig_l_b_nc, LRESULT (CCmdTarget::*)(BOOL, NCCALCSIZE_PARAMS*), OnNcCalcSize)
+#define ON_WM_NCPAINT() AFX_WND_ENTRY(WM_NCPAINT, AfxSig_v_v, void (CCmdTarget::*)(), OnNcPaint)
+#define ON_WM_NCLBUTTONDOWN() \
+    AFX_WND_ENTRY(WM_NCLBUTTONDOWN, AfxSig_v_u_p, void (CCmdTarget::*)(UINT, CPoint), OnNcLButtonDown)
+#define ON_WM_NCLBUTTONDBLCLK() \
+    AFX_WND_ENTRY(WM_NCLBUTTONDBLCLK, AfxSig_v_u_p, void (CCmdTarget::*)(UINT, CPoint), OnNcLButtonDblClk)
 #define ON_WM_KEYDOWN() AFX_WND_ENTRY(WM_KEYDOWN, AfxSig_v_uuu, void (CCmdTarget::*)(UINT, UINT, UINT), OnKeyDown)
 #define ON_WM_KEYUP() AFX_WND_ENTRY(WM_KEYUP, AfxSig_v_uuu, void (CCmdTarget::*)(UINT, UINT, UINT), OnKeyUp)
 #define ON_WM_SETCURSOR() \
@@ -68,6 +87,15 @@ enum AfxWndSig : UINT
 #define ON_WM_CANCELMODE() AFX_WND_ENTRY(WM_CANCELMODE, AfxSig_v_v, void (CCmdTarget::*)(), OnCancelMode)
 #define ON_WM_GETMINMAXINFO() \
     AFX_WND_ENTRY(WM_GETMINMAXINFO, AfxSig_v_mmi, void (CCmdTarget::*)(MINMAXINFO*), OnGetMinMaxInfo)
+#define ON_WM_SIZING() AFX_WND_ENTRY(WM_SIZING, AfxSig_b_u_r, BOOL (CCmdTarget::*)(UINT, LPRECT), OnSizing)
+#define ON_WM_WINDOWPOSCHANGING() \
+    AFX_WND_ENTRY(WM_WINDOWPOSCHANGING, AfxSig_v_wp, void (CCmdTarget::*)(WINDOWPOS*), OnWindowPosChanging)
+#define ON_WM_SHOWWINDOW() \
+    AFX_WND_ENTRY(WM_SHOWWINDOW, AfxSig_v_b_u, void (CCmdTarget::*)(BOOL, UINT), OnShowWindow)
+#define ON_WM_SYSCOLORCHANGE() \
+    AFX_WND_ENTRY(WM_SYSCOLORCHANGE, AfxSig_v_v, void (CCmdTarget::*)(), OnSysColorChange)
+#define ON_WM_CTLCOLORSTATIC() \
+    AFX_WND_ENTRY(WM_CTLCOLORSTATIC, AfxSig_hbr_D_h, HBRUSH (CCmdTarget::*)(CDC*, HWND), OnCtlColorStatic)
 #define ON_WM_SYSCOMMAND() AFX_WND_ENTRY(WM_SYSCOMMAND, AfxSig_v_u_l, void (CCmdTarget::*)(UINT, LPARAM), OnSysCommand)
 #define ON_WM_ACTIVATE() \
     AFX_WND_ENTRY(WM_ACTIVATE, AfxSig_v_u_h_b, void (CCmdTarget::*)(UINT, HWND, BOOL), OnActivate)

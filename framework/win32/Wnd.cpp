@@ -14,6 +14,8 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr LPCTSTR kWndProp = L"KestovarWnd";
+// Room for a registered class's name: its style, cursor, brush and icon in hexadecimal.
+constexpr int kMaxClassName = 96;
 
 HINSTANCE g_hResource = nullptr;
 
@@ -46,7 +48,7 @@ void AfxSetResourceHandle(HINSTANCE hInstance)
 LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackground, HICON hIcon)
 {
     static std::map<std::wstring, bool> registered;
-    wchar_t name[96];
+    wchar_t name[kMaxClassName];
     wsprintfW(name, L"Kv:%x:%p:%p:%p", nClassStyle, hCursor, hbrBackground, hIcon);
     auto it = registered.find(name);
     if (it == registered.end())
@@ -87,6 +89,9 @@ LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lPara
     t_current = {hWnd, message, wParam, lParam};
     const LRESULT result = pWnd->WindowProc(message, wParam, lParam);
     t_current = saved;
+    // The framework's bookkeeping, which no handler can skip.
+    if (message == WM_DESTROY && CWnd::FromHandle(hWnd) == pWnd)
+        pWnd->PostDestroy();
     if (message == WM_NCDESTROY)
     {
         pWnd->DetachFromWindow();
@@ -210,6 +215,10 @@ BOOL CWnd::DestroyWindow()
     return ::DestroyWindow(m_hWnd);
 }
 
+void CWnd::PostDestroy()
+{
+}
+
 void CWnd::PostNcDestroy()
 {
 }
@@ -292,6 +301,15 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
         (this->*AfxHandlerAs<void (CCmdTarget::*)(UINT, CPoint)>(e->pfn))(
             static_cast<UINT>(wParam), CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
         break;
+    case AfxSig_l_p:
+        r = (this->*AfxHandlerAs<LRESULT (CCmdTarget::*)(CPoint)>(e->pfn))(
+            CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
+        break;
+    case AfxSig_l_b_nc:
+        // Without valid rectangles lParam is one RECT, which is where NCCALCSIZE_PARAMS starts too.
+        r = (this->*AfxHandlerAs<LRESULT (CCmdTarget::*)(BOOL, NCCALCSIZE_PARAMS*)>(e->pfn))(
+            wParam != 0, reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam));
+        break;
     case AfxSig_v_uuu:
         (this->*AfxHandlerAs<void (CCmdTarget::*)(UINT, UINT, UINT)>(e->pfn))(
             static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
@@ -318,6 +336,25 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     case AfxSig_v_mmi:
         (this->*AfxHandlerAs<void (CCmdTarget::*)(MINMAXINFO*)>(e->pfn))(reinterpret_cast<MINMAXINFO*>(lParam));
         break;
+    case AfxSig_b_u_r:
+        r = (this->*AfxHandlerAs<BOOL (CCmdTarget::*)(UINT, LPRECT)>(e->pfn))(static_cast<UINT>(wParam),
+                                                                             reinterpret_cast<LPRECT>(lParam));
+        break;
+    case AfxSig_v_wp:
+        (this->*AfxHandlerAs<void (CCmdTarget::*)(WINDOWPOS*)>(e->pfn))(reinterpret_cast<WINDOWPOS*>(lParam));
+        break;
+    case AfxSig_v_b_u:
+        (this->*AfxHandlerAs<void (CCmdTarget::*)(BOOL, UINT)>(e->pfn))(wParam != 0, static_cast<UINT>(lParam));
+        break;
+    case AfxSig_hbr_D_h:
+    {
+        CDC dc;
+        dc.Attach(reinterpret_cast<HDC>(wParam));
+        r = reinterpret_cast<LRESULT>((this->*AfxHandlerAs<HBRUSH (CCmdTarget::*)(CDC*, HWND)>(e->pfn))(
+            &dc, reinterpret_cast<HWND>(lParam)));
+        dc.Detach();
+        break;
+    }
     case AfxSig_v_u_l:
         (this->*AfxHandlerAs<void (CCmdTarget::*)(UINT, LPARAM)>(e->pfn))(static_cast<UINT>(wParam), lParam);
         break;

@@ -23,6 +23,8 @@ struct CCreateContext
 // until WM_NCDESTROY, through a property of the window itself. Messages are
 // dispatched through the class's message map, base maps last; what no entry
 // handles goes to DefWindowProc, which calls the window class's own procedure.
+// The framework's own bookkeeping runs around the handlers, whatever they do:
+// PostDestroy after WM_DESTROY, PostNcDestroy after WM_NCDESTROY.
 class CWnd : public CCmdTarget
 {
     DECLARE_DYNAMIC(CWnd)
@@ -146,6 +148,9 @@ protected:
     friend LRESULT CALLBACK AfxCbtHook(int, WPARAM, LPARAM);
     void Attach(HWND hWnd);
     void DetachFromWindow();
+    // Called after the handlers of WM_DESTROY, while the window still exists. A
+    // kind of window whose books must follow its going overrides it as final.
+    virtual void PostDestroy();
 
     WNDPROC m_pfnSuper = nullptr;  // the window class's own procedure
 };

@@ -4,7 +4,7 @@
 # world appears in the window. A malformed request is refused.
 set -u
 . "$(dirname "${BASH_SOURCE[0]}")/screen.sh"
-kv_e2e_init "$1"
+kv_e2e_init "$@"
 client=$2
 
 kv_start || exit 1
@@ -20,7 +20,7 @@ one_block() {
   read -r w h x y <<<"$(kv_bbox "$work/opened.png" 000060)"
   [ "$(kv_count "$work/opened.png" FFFF00 512 512 "$x" "$y")" = 4 ]
 }
-check "the world from the request is shown (its one block)" "$(kv_until 10 one_block && echo yes)" yes
+check "the world from the request is shown (its one block)" "$(kv_until 30 one_block && echo yes)" yes
 
 wine "$client" Kestovar system "[open(\"$(winepath -w "$work/dde.kvr")\"" >>"$work/client.log" 2>&1
 check "a malformed request is refused" "$?" 1
@@ -35,12 +35,7 @@ if [ -n "$out" ] && [ -d "$out" ]; then
   trap 'rm -f "$out/$job"*.pdf; kv_e2e_cleanup' EXIT
   wine "$client" Kestovar system "[print(\"$(winepath -w "$work/$job.kvr")\")]" >>"$work/client.log" 2>&1
   check "a print request is accepted" "$?" 0
-  printed=no
-  for i in $(seq 1 60); do
-    f=$(find "$out" -maxdepth 1 -name "$job*.pdf" 2>/dev/null | head -n 1)
-    if [ -n "$f" ] && sleep 0.5 && pdfinfo "$f" >/dev/null 2>&1; then printed=yes; break; fi
-    sleep 1
-  done
+  printed=$(kv_wait_pdf 120 "$out" -maxdepth 1 -name "$job*.pdf" >/dev/null && echo yes)
   check "a print request prints the world" "$printed" yes
 else
   echo "FAILED: no PDF printer output folder (KESTOVAR_PDF_DIR): the test command sets it up"

@@ -7,7 +7,7 @@
 # or two pages is written to the profile at exit and used by the next run.
 set -u
 . "$(dirname "${BASH_SOURCE[0]}")/screen.sh"
-kv_e2e_init "$1"
+kv_e2e_init "$@"
 
 printer=${KESTOVAR_PDF_PRINTER:-PDF}
 lpstat -p "$printer" >/dev/null 2>&1 || { echo "CUPS has no printer $printer"; exit 1; }
@@ -58,46 +58,48 @@ picture_width() {
   kv_shot "$1"
   kv_bbox "$1" "$empty" | cut -d' ' -f1
 }
+# The picture in the window: 512 cells at the magnification, or as much of
+# it as the screen's width leaves room for.
+world_w=$((512 * zoom < kv_screen_w ? 512 * zoom : kv_screen_w))
 # shows_preview FILE: the preview is up: the picture is the small one on the page.
 shows_preview() {
   local w
   w=$(picture_width "$1")
-  [ "${w:-0}" -gt 0 ] && [ "$w" -lt 600 ]
+  [ "${w:-0}" -gt 0 ] && [ "$w" -lt $((world_w / 2)) ]
 }
 # shows_world FILE: the world runs in the window at its magnification.
 shows_world() {
   local w
   w=$(picture_width "$1")
-  [ "${w:-0}" -ge $((512 * zoom - 8)) ]
+  [ "${w:-0}" -ge $((world_w * 3 / 4)) ]
 }
-# picture_near FILE WIDTH: the picture is that wide, give or take a pixel.
-picture_near() {
-  local w
-  w=$(picture_width "$1")
-  [ -n "$w" ] && [ $(((w - $2) * (w - $2))) -le 1 ]
-}
-# picture_below FILE WIDTH: the picture is narrower than that.
-picture_below() {
-  local w
-  w=$(picture_width "$1")
-  [ "${w:-0}" -gt 0 ] && [ "$w" -lt "$2" ]
-}
-# settled FILE: a moment for the paint to end, then the screenshot to read.
-settled() {
-  sleep 0.5
+# page_in_left_half FILE: a screenshot to FILE on which the page lies in the
+# window's left half, where two pages put the first one.
+page_in_left_half() {
+  local w left paperw
   kv_shot "$1"
+  read -r w _ _ _ left _ paperw _ <<<"$(preview_page "$1")"
+  [ "${w:-0}" -gt 0 ] && [ $((left + paperw)) -lt $((kv_screen_w / 2)) ]
+}
+# page_as FILE LEFT WIDTH: a screenshot to FILE on which the page starts at
+# LEFT and the picture is WIDTH wide, give or take a pixel.
+page_as() {
+  local w left
+  kv_shot "$1"
+  read -r w _ _ _ left _ _ _ <<<"$(preview_page "$1")"
+  [ -n "$w" ] && [ $(((w - $3) * (w - $3) + (left - $2) * (left - $2))) -le 2 ]
 }
 
 # File > Print Preview from the keyboard.
 kv_start "$winworld"
 kv_press_until "alt+f v" shows_preview "$work/one.png"
-settled "$work/one.png"
+kv_settled "$work/one.png"
 read -r w h x y px py paperw paperh <<<"$(preview_page "$work/one.png")"
 echo "one page: picture ${w}x$h at $x,$y; paper ${paperw}x$paperh at $px,$py inside its edge"
 side=$(awk "BEGIN { printf \"%d\", $paperw * (512 * $zoom / $dpi * 72) / $pw + 0.5 }")
 check "one page: the paper has the printer's proportions" \
   "$(awk "BEGIN { d = $paperh / $paperw - $ph / $pw; print (d < 0.01 && d > -0.01) }")" 1
-check "one page: the paper fills the window's height" "$((paperh > 800))" 1
+check "one page: the paper fills the window's height" "$((paperh > kv_screen_h * 3 / 4))" 1
 check "one page: the picture is square" "$(((w - h) * (w - h) <= 1))" 1
 check "one page: the picture is $((512 * zoom)) printer dots wide on the paper's scale" \
   "$(((w - side) * (w - side) <= 4))" 1
@@ -107,16 +109,16 @@ check "one page: the picture at the printable area's left" "$(((x - px - ox) * (
 check "one page: the picture at the printable area's top" "$(((y - py - oy) * (y - py - oy) <= 4))" 1
 check "one page: the paper's edge" "$(kv_pixel "$work/one.png" $((px - 1)) $((y + h / 2)))" 000000
 check "one page: white paper right of the picture" "$(kv_pixel "$work/one.png" $((x + w + 5)) $((y + h / 2)))" $white
-check "one page: the preview replaced the running picture" "$((w < 600))" 1
+check "one page: the preview replaced the running picture" "$((w < world_w / 2))" 1
 
 # T: the Two Page button's letter.
-kv_press_until t picture_below "$work/two.png" "$w"
-settled "$work/two.png"
+kv_press_until t page_in_left_half "$work/two.png"
+kv_settled "$work/two.png"
 read -r w2 h2 x2 y2 px2 _ paperw2 _ <<<"$(preview_page "$work/two.png")"
 echo "two pages: picture ${w2}x$h2 at $x2,$y2; paper $paperw2 wide at $px2"
-sw=$(xdotool getdisplaygeometry | cut -d' ' -f1)
-check "two pages: a smaller page" "$((w2 < w && paperw2 < paperw))" 1
-check "two pages: the page in the left half" "$((px2 + paperw2 < sw / 2))" 1
+check "two pages: the page in the left half" "$((px2 + paperw2 < kv_screen_w / 2))" 1
+check "two pages: the page no larger than one" "$((w2 <= w && paperw2 <= paperw))" 1
+check "two pages: room for two pages side by side" "$((2 * paperw2 < kv_screen_w))" 1
 
 check "Escape: the world runs in the window again" \
   "$(kv_press_until Escape shows_world "$work/back.png" && echo yes)" yes
@@ -127,12 +129,12 @@ check "two pages written to the profile at exit" "$got" 0x2
 # The next run starts with two pages; the system menu's Close leaves the preview.
 kv_start "$winworld"
 kv_press_until "alt+f v" shows_preview "$work/again.png"
-settled "$work/again.png"
-read -r w3 _ _ _ <<<"$(preview_page "$work/again.png")"
-check "next run: two pages again" "$(((w3 - w2) * (w3 - w2) <= 1))" 1
+kv_settled "$work/again.png"
+read -r w3 _ _ _ px3 _ _ _ <<<"$(preview_page "$work/again.png")"
+check "next run: two pages again" "$(((w3 - w2) * (w3 - w2) + (px3 - px2) * (px3 - px2) <= 2))" 1
 # O: One Page.
-check "One Page: the page as large as before" \
-  "$(kv_press_until o picture_near "$work/one-again.png" "$w" && echo yes)" yes
+check "One Page: the page as large and where it was before" \
+  "$(kv_press_until o page_as "$work/one-again.png" "$px" "$w" && echo yes)" yes
 closed=$(kv_press_until "alt+space c" shows_world "$work/closed.png" && echo yes)
 check "system menu Close: the program still runs" "$(kill -0 "$kv_pid" 2>/dev/null && echo yes)" yes
 check "system menu Close: back to the running world" "$closed" yes

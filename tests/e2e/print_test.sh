@@ -4,10 +4,11 @@
 # each give one page whose picture has the program's colours, is s x s printer
 # dots and sits at the top-left corner of the printable area; a printer that
 # cannot be reached gives "Could not start print job."; the print dialog,
-# cancelled, prints nothing, and confirmed, prints the page.
+# confirmed, prints the page, and cancelled, prints nothing.
 set -u
 . "$(dirname "${BASH_SOURCE[0]}")/screen.sh"
-kv_e2e_init "$1"
+kv_e2e_init "$@"
+client=$2
 
 printer=${KESTOVAR_PDF_PRINTER:-PDF}
 out=${KESTOVAR_PDF_DIR:-}
@@ -36,24 +37,28 @@ for rc in "509 1" "509 2" "510 1" "510 2" "1 509" "1 510" "2 509" "2 510"; do
   kv_cell "$world" ${rc% *} ${rc#* } 32
 done
 winworld=$(winepath -w "$world")
-trap 'rm -f "$out/$job"*.pdf; kv_e2e_cleanup' EXIT
+# A second world of another name, printed after a step that must print nothing.
+after=kvafter$$
+cp "$world" "$work/$after.kvr"
+trap 'rm -f "$out/$job"*.pdf "$out/$after"*.pdf; kv_e2e_cleanup' EXIT
 
-# new_pdfs: this run's PDFs written since the marker file.
-new_pdfs() { find "$out" -maxdepth 1 -name "$job*.pdf" -newer "$work/marker" 2>/dev/null; }
+# new_pdfs [NAME]: this run's PDFs of the job (of the world NAME) written since the marker file.
+new_pdfs() { find "$out" -maxdepth 1 -name "${1:-$job}*.pdf" -newer "$work/marker" 2>/dev/null; }
+# mark: the marker file, a second after the files before it (file times may have a second's grain).
 mark() { sleep 1; touch "$work/marker"; }
-# wait_pdf: waits for one of them, prints its name.
+# wait_pdf [NAME]: waits for one of them, prints its name.
 wait_pdf() {
-  local i f
-  for i in $(seq 1 "${1:-60}"); do
-    f=$(new_pdfs | head -n 1)
-    # cups-pdf writes the file and then gives it to the job's user: settled when its size holds.
-    if [ -n "$f" ] && [ -s "$f" ] && sleep 0.5 && pdfinfo "$f" >/dev/null 2>&1; then
-      echo "$f"
-      return 0
-    fi
-    sleep 1
-  done
-  return 1
+  kv_wait_pdf 120 "$out" -maxdepth 1 -name "${1:-$job}*.pdf" -newer "$work/marker"
+}
+
+# printed_before_after COMMAND...: prints the second world with the command
+# and waits for its PDF; then the number of the job's PDFs since the marker.
+# Jobs leave the printer in the order they came, and the program takes its
+# requests in order, so a job of the step before is there by then.
+printed_before_after() {
+  "$@" >>"$work/after.log" 2>&1 || { echo "the second world did not print"; return; }
+  wait_pdf "$after" >/dev/null || { echo "no PDF of the second world"; return; }
+  new_pdfs | wc -l
 }
 
 # near FILE X Y RRGGBB: yes when the pixel is within 8 of the colour in every channel.
@@ -139,63 +144,48 @@ fi
 mark
 wine "$exe" /pt "$winworld" "NoSuchPrinter" "winspool" "nowhere" >"$work/program.log" 2>&1 &
 kv_pid=$!
-box=
-for i in $(seq 1 60); do
-  sleep 0.5
-  box=$(xdotool search --name '^Kestovar$' 2>/dev/null | head -n 1)
-  [ -n "$box" ] && break
-done
-check "unreachable printer: a message box" "$([ -n "$box" ] && echo yes)" yes
+check "unreachable printer: the message box says" "$(kv_wait_box Kestovar 120)" "Could not start print job."
 kv_shot "$work/unreachable.png"
 check "unreachable printer: the program ends after the message" "$(kv_answer_until_end)" yes
 kv_pid=
-check "unreachable printer: nothing printed" "$(new_pdfs | wc -l)" 0
+# Printed after the program has ended: a job it left is on the printer first.
+check "unreachable printer: nothing printed" \
+  "$(printed_before_after run_print /p "$(winepath -w "$work/$after.kvr")")" 0
 
-# 4. The print dialog: cancelled it prints nothing, confirmed it prints the page.
-wait_dialog() {
-  local i d
-  for i in $(seq 1 40); do
-    d=$(xdotool search --name '^Print$' 2>/dev/null | head -n 1)
-    [ -n "$d" ] && { echo "$d"; return 0; }
-    sleep 0.5
-  done
-  return 1
-}
+# 4. The print dialog: confirmed it prints the page, cancelled it prints nothing.
 kv_start "$winworld" || exit 1
-sleep 1
 # Scrolled down: the page still shows the picture from its top-left corner.
 kv_shot "$work/unscrolled.png"
-read -r sw sh <<<"$(xdotool getdisplaygeometry)"
 # Within the picture (the tool bar's buttons have yellow of their own).
 read -r vw vh vx vy <<<"$(kv_bbox "$work/unscrolled.png" "$empty")"
 yellow_before=$(kv_count "$work/unscrolled.png" "$yellow" "$vw" "$vh" "$vx" "$vy")
-xdotool mousemove $((sw / 2)) $((sh / 2)) click 5 click 5 click 5 click 5 click 5
-sleep 1
-kv_shot "$work/scrolled.png"
-# The top-left block (the only yellow within the screen) has scrolled out of sight.
+# scrolled: the top-left block (the only yellow within the screen) has gone out of sight.
+scrolled() {
+  kv_shot "$work/scrolled.png"
+  [ "$(kv_count "$work/scrolled.png" "$yellow" "$vw" "$vh" "$vx" "$vy")" = 0 ]
+}
+for attempt in 1 2 3; do
+  xdotool mousemove $((vx + vw / 2)) $((vy + vh / 2)) click 5 click 5 click 5 click 5 click 5
+  kv_until 10 scrolled && break
+done
 check "the view shows the top-left block before scrolling" "$((yellow_before > 0))" 1
-check "the view is scrolled down before printing" "$(kv_count "$work/scrolled.png" "$yellow" "$vw" "$vh" "$vx" "$vy")" 0
-# dialog_shown, dialog_gone: whether the print dialog is on the screen.
-dialog_shown() { [ -n "$(xdotool search --name '^Print$' 2>/dev/null | head -n 1)" ]; }
-dialog_gone() { ! dialog_shown; }
+check "the view is scrolled down before printing" "$(scrolled && echo yes)" yes
 mark
-kv_key ctrl+p
-dialog=$(wait_dialog)
-check "Ctrl+P shows the print dialog" "$([ -n "$dialog" ] && echo yes)" yes
-sleep 1
-check "Escape closes the print dialog" "$(kv_press_until Escape dialog_gone && echo yes)" yes
-sleep 3
-check "cancelled print dialog: nothing printed" "$(new_pdfs | wc -l)" 0
-check "cancelled print dialog: the program runs on" "$(kill -0 "$kv_pid" 2>/dev/null && echo running)" running
-check "the print dialog again" "$(kv_press_until ctrl+p dialog_shown && echo yes)" yes
-sleep 1
+check "Ctrl+P shows the print dialog" "$(kv_press_until ctrl+p kv_active Print && echo yes)" yes
 kv_shot "$work/dialog.png"
-kv_key Return
+check "Enter confirms the print dialog" "$(kv_press_until Return kv_gone Print && echo yes)" yes
 if pdf=$(wait_pdf); then
   check_page dialog "$pdf"
 else
   check "the confirmed print dialog produced a PDF" none one
 fi
+mark
+check "the print dialog again" "$(kv_press_until ctrl+p kv_active Print && echo yes)" yes
+check "Escape closes the print dialog" "$(kv_press_until Escape kv_gone Print && echo yes)" yes
+# The program's next request, a print of the second world, comes after whatever the cancel did.
+check "cancelled print dialog: nothing printed" \
+  "$(printed_before_after wine "$client" Kestovar system "[print(\"$(winepath -w "$work/$after.kvr")\")]")" 0
+check "cancelled print dialog: the program runs on" "$(kill -0 "$kv_pid" 2>/dev/null && echo running)" running
 kv_stop
 
 [ "$failures" -eq 0 ] && echo "print test passed" || { echo "$failures checks failed"; exit 1; }

@@ -5,7 +5,7 @@
 # that was open before.
 set -u
 . "$(dirname "${BASH_SOURCE[0]}")/screen.sh"
-kv_e2e_init "$1"
+kv_e2e_init "$1" "$2" "$3"
 client=$2
 
 # A: a whole world with one block; B: cut short after its header and a few
@@ -17,9 +17,9 @@ kv_world "$work/B.kvr" 2 20 0
 head -c 600 "$work/B.kvr" >"$work/B.short" && mv "$work/B.short" "$work/B.kvr"
 kv_world "$work/C.kvr" 3 40 1
 
-# box_shown: a window captioned with the program's name alone (its message boxes).
-box_shown() { [ -n "$(xdotool search --name '^Kestovar$' 2>/dev/null | head -n 1)" ]; }
-no_box() { ! box_shown; }
+# The program's message boxes are captioned with its name alone.
+box_shown() { kv_shown Kestovar; }
+no_box() { kv_gone Kestovar; }
 
 kv_start "$(winepath -w "$work/A.kvr")" || exit 1
 
@@ -34,13 +34,13 @@ check "a request while the message shows is refused" "$?" 1
 # Every prompt answered with Enter, as a hurried user would.
 answered=0
 while box_shown && [ "$answered" -lt 10 ]; do
-  kv_answer Return
+  kv_until 10 kv_active Kestovar && kv_key Return
   kv_until 5 no_box
   answered=$((answered + 1))
 done
 check "the message is gone after Enter" "$(kv_until 10 no_box && echo yes)" yes
 wait "$client_b"
-check "no window names C" "$(xdotool search --name 'C\.kvr' 2>/dev/null | head -n 1)" ""
+check "the world C was not opened" "$(kv_shown 'Kestovar - C.kvr' && echo yes)" ""
 
 kv_stop
 check "A is byte for byte as it was" "$(cmp -s "$work/A.kvr" "$work/A.orig" && echo yes)" yes

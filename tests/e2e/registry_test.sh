@@ -4,7 +4,7 @@
 # exit, and the Register and Unregister switches.
 set -u
 . "$(dirname "${BASH_SOURCE[0]}")/screen.sh"
-kv_e2e_init "$1"
+kv_e2e_init "$@"
 
 profile='HKCU\Software\Local AppWizard-Generated Applications'
 recent="$profile\\Kestovar\\Recent File List"
@@ -22,14 +22,7 @@ reg_value() {
 reg_exists() { wine reg query "$1" >/dev/null 2>&1 </dev/null && echo yes || echo no; }
 
 # wait_end: waits for the started program to end by itself; "yes" when it did.
-wait_end() {
-  local i
-  for i in $(seq 1 100); do
-    kill -0 "$kv_pid" 2>/dev/null || { echo yes; return; }
-    sleep 0.2
-  done
-  echo no
-}
+wait_end() { kv_until 60 kv_ended && echo yes || echo no; }
 
 wine reg delete "$profile" /f >/dev/null 2>&1 </dev/null
 wine reg delete 'HKCR\.kvr' /f >/dev/null 2>&1 </dev/null
@@ -89,7 +82,8 @@ kv_start "$a" || exit 1
 kv_stop
 wine "$exe" /unregserver >"$work/unregister2.log" 2>&1 &
 kv_pid=$!
-sleep 3
+check "unregister: the message box says" "$(kv_wait_box Kestovar 120)" \
+  "System registry entries have been removed and the INI file (if any) was deleted."
 check "unregister: waits on its message" "$(kill -0 "$kv_pid" 2>/dev/null && echo running)" running
 check "unregister: ends after the message" "$(kv_answer_until_end)" yes
 check "unregister: profile removed" "$(reg_exists "$profile\\Kestovar")" no

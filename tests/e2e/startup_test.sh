@@ -4,7 +4,16 @@
 # without ever showing its window.
 set -u
 . "$(dirname "${BASH_SOURCE[0]}")/screen.sh"
-kv_e2e_init "$1"
+kv_e2e_init "$@"
+
+# cells FILE X Y: a digest of the 512 x 512 picture at magnification 1 that
+# lies there, one pixel a cell.
+cells() { kv_pixels "$1" "512x512+$2+$3"; }
+# cells_changed: a new screenshot whose cells differ from the first one's.
+cells_changed() {
+  kv_shot "$work/later.png"
+  [ "$(cells "$work/later.png" "$x" "$y")" != "$first" ]
+}
 
 # No argument: a running world, its picture at magnification 1, and the square
 # of living cells near the middle.
@@ -14,9 +23,8 @@ read -r w h x y <<<"$(kv_bbox "$work/new.png" 000060)"
 check "new world: picture 512 x 512" "${w}x$h" "512x512"
 living=$(kv_count "$work/new.png" FFFF00 512 512 "$x" "$y")
 check "new world: living cells in the picture" "$((living > 1000))" 1
-sleep 1
-kv_shot "$work/later.png"
-check "new world: the world runs" "$(cmp -s "$work/new.png" "$work/later.png" && echo same || echo changed)" changed
+first=$(cells "$work/new.png" "$x" "$y")
+check "new world: the world runs (its cells change)" "$(kv_until 30 cells_changed && echo yes)" yes
 kv_stop
 
 # Started minimized, it still shows its window maximized.
@@ -31,7 +39,7 @@ kv_stop
 printf '\x01\x02\x03' >"$work/short.kvr"
 wine "$exe" "$(winepath -w "$work/short.kvr")" >"$work/program.log" 2>&1 &
 kv_pid=$!
-sleep 4
+check "short file: the message box \"Kestovar\" says" "$(kv_wait_box Kestovar 120)" "Unexpected file format."
 kv_shot "$work/message.png"
 check "short file: the program waits on its message" "$(kill -0 "$kv_pid" 2>/dev/null && echo running)" running
 check "short file: no picture" "$(kv_bbox "$work/message.png" 000060 | cut -d' ' -f1)" 0

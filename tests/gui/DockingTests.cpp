@@ -3,6 +3,7 @@
 // Toolbar while it floats. The mouse is driven with system input, one event at
 // a time, as a user's hand would drive it.
 
+#include <functional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -13,7 +14,9 @@
 #include "framework/win32/MiniFrameWnd.h"
 #include "res/resource.h"
 #include "tests/gui/support/AppFixture.h"
+#include "tests/gui/support/InputWait.h"
 #include "tests/gui/support/MouseInput.h"
+#include "tests/support/ProgramToolBar.h"
 
 namespace {
 
@@ -26,18 +29,22 @@ CRect RectInClient(CWnd* pFrame, HWND hWnd)
     return rc;
 }
 
-// Sends queued input one event at a time from a timer, at the pace of a hand:
-// each event goes in after the one before has been seen, also while a drag or
-// a sizing loop runs its own message loop.
+// Sends queued input from a timer, one step at a time, at the pace of a hand:
+// a step goes in only once the one before has been taken from the queue (a
+// timer comes only when no input waits), also while a drag or a sizing loop
+// runs its own message loop.
 class PacedInput
 {
 public:
-    static void Play(std::vector<INPUT> inputs)
+    using Step = std::vector<INPUT>;
+
+    static void Play(std::vector<Step> steps)
     {
-        s_inputs = std::move(inputs);
+        s_steps = std::move(steps);
         s_next = 0;
         s_timer = ::SetTimer(nullptr, 0, 20, &PacedInput::Tick);
     }
+    // Every step sent and taken.
     static bool Done() { return s_timer == 0; }
     // An entry that presses (or lets go of) Ctrl. Injected modifier keys do not
     // hold on the virtual screen, whose own keyboard state wins, so Ctrl is held
@@ -61,20 +68,22 @@ public:
 private:
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
     {
-        if (s_next < s_inputs.size())
+        if (s_next < s_steps.size())
         {
-            INPUT& in = s_inputs[s_next++];
-            if (in.type == INPUT_HARDWARE)
-                HoldControl(in.hi.uMsg != 0);
-            else
-                ::SendInput(1, &in, sizeof(INPUT));
+            for (INPUT& in : s_steps[s_next++])
+            {
+                if (in.type == INPUT_HARDWARE)
+                    HoldControl(in.hi.uMsg != 0);
+                else
+                    ::SendInput(1, &in, sizeof(INPUT));
+            }
             return;
         }
         ::KillTimer(nullptr, s_timer);
         s_timer = 0;
     }
 
-    static inline std::vector<INPUT> s_inputs;
+    static inline std::vector<Step> s_steps;
     static inline size_t s_next = 0;
     static inline UINT_PTR s_timer = 0;
 };
@@ -86,7 +95,7 @@ protected:
     {
         AppFixture::SetUp();
         ::SetForegroundWindow(Frame()->m_hWnd);
-        Pump(100);
+        ASSERT_TRUE(Until([&] { return ::GetForegroundWindow() == Frame()->m_hWnd; }));
     }
 
     void TearDown() override
@@ -95,10 +104,19 @@ protected:
         AppFixture::TearDown();
     }
 
+    bool Until(const std::function<bool()>& done)
+    {
+        return PumpRoundsUntil([&] { PumpPending(); }, done);
+    }
+
     CToolBar& Bar() { return Frame()->m_toolBar; }
     CMiniFrameWnd* Mini() { return Bar().GetFloatingFrame(); }
 
-    static void ParkMouse() { ::SetCursorPos(1200, 1000); }
+    // The mouse near the screen's bottom-right corner, over the panes of the maximized frame.
+    static void ParkMouse()
+    {
+        ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 80, ::GetSystemMetrics(SM_CYSCREEN) - 80);
+    }
 
     static INPUT KeyInput(WORD vk, bool bUp)
     {
@@ -109,67 +127,67 @@ protected:
         return in;
     }
 
+    // Puts the mouse on pt and waits until the program has been told it is there.
+    void PlaceMouse(CPoint pt)
+    {
+        MouseWatch watch;
+        ::SetCursorPos(pt.x, pt.y);
+        ASSERT_TRUE(Until([&] { return watch.SawMoveAt(pt); })) << "no report of the mouse at " << pt.x << "," << pt.y;
+    }
+
     // Presses the left button at from, moves in steps to to and lets go there;
     // with control the Ctrl key is held, with escape Escape is pressed before the button comes up.
     void Drag(CPoint from, CPoint to, bool control = false, bool escape = false)
     {
-        // The windows settle where the screen shows them before the hand comes down.
-        Pump(200);
-        ::SetCursorPos(from.x, from.y);
-        Pump(100);
-        std::vector<INPUT> inputs;
+        PlaceMouse(from);
+        std::vector<PacedInput::Step> steps;
         const DWORD move = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-        inputs.push_back(MouseInput(move, from));
+        steps.push_back({MouseInput(move, from)});
         if (control)
-            inputs.push_back(PacedInput::Control(true));
-        inputs.push_back(MouseInput(MOUSEEVENTF_LEFTDOWN | move, from));
-        const int steps = 8;
-        for (int i = 1; i <= steps; ++i)
-            inputs.push_back(MouseInput(move, CPoint(from.x + (to.x - from.x) * i / steps,
-                                                     from.y + (to.y - from.y) * i / steps)));
+            steps.push_back({PacedInput::Control(true)});
+        steps.push_back({MouseInput(MOUSEEVENTF_LEFTDOWN | move, from)});
+        const int count = 8;
+        for (int i = 1; i <= count; ++i)
+            steps.push_back({MouseInput(move, CPoint(from.x + (to.x - from.x) * i / count,
+                                                     from.y + (to.y - from.y) * i / count))});
         if (escape)
         {
-            inputs.push_back(KeyInput(VK_ESCAPE, false));
-            inputs.push_back(KeyInput(VK_ESCAPE, true));
+            steps.push_back({KeyInput(VK_ESCAPE, false)});
+            steps.push_back({KeyInput(VK_ESCAPE, true)});
         }
         // The buttons go down and up where the moves went: the virtual screen reports
         // the pointer's warps late, and a bare button event could take a stale place.
-        inputs.push_back(MouseInput(move, to));
-        inputs.push_back(MouseInput(MOUSEEVENTF_LEFTUP | move, to));
+        steps.push_back({MouseInput(move, to)});
+        steps.push_back({MouseInput(MOUSEEVENTF_LEFTUP | move, to)});
         if (control)
-            inputs.push_back(PacedInput::Control(false));
-        Play(std::move(inputs));
+            steps.push_back({PacedInput::Control(false)});
+        Play(std::move(steps));
     }
 
-    void Play(std::vector<INPUT> inputs)
+    // Plays the steps; returns once all are taken and the drag or sizing loop they ran has ended.
+    void Play(std::vector<PacedInput::Step> steps)
     {
-        PacedInput::Play(std::move(inputs));
-        const DWORD start = ::GetTickCount();
-        while (!PacedInput::Done() && ::GetTickCount() - start < 10000)
-            Pump(20);
-        ASSERT_TRUE(PacedInput::Done());
-        Pump(200);
+        PacedInput::Play(std::move(steps));
+        ASSERT_TRUE(Until([] { return PacedInput::Done() && ::GetCapture() == nullptr; })) << "the input was not taken";
+        PumpPending();
     }
 
     void Click(CPoint pt)
     {
-        ::SetCursorPos(pt.x, pt.y);
-        Pump(50);
+        PlaceMouse(pt);
         const DWORD at = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-        Play({MouseInput(at, pt), MouseInput(MOUSEEVENTF_LEFTDOWN | at, pt), MouseInput(MOUSEEVENTF_LEFTUP | at, pt)});
+        Play({{MouseInput(at, pt)},
+              {MouseInput(MOUSEEVENTF_LEFTDOWN | at, pt)},
+              {MouseInput(MOUSEEVENTF_LEFTUP | at, pt)}});
     }
 
     void DoubleClick(CPoint pt)
     {
-        ::SetCursorPos(pt.x, pt.y);
-        Pump(50);
+        PlaceMouse(pt);
         // Both presses within the double-click time, all in one go.
         const DWORD at = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-        INPUT inputs[] = {MouseInput(at, pt), MouseInput(MOUSEEVENTF_LEFTDOWN | at, pt),
-                          MouseInput(MOUSEEVENTF_LEFTUP | at, pt), MouseInput(MOUSEEVENTF_LEFTDOWN | at, pt),
-                          MouseInput(MOUSEEVENTF_LEFTUP | at, pt)};
-        ASSERT_EQ(::SendInput(5, inputs, sizeof(INPUT)), 5u);
-        Pump(300);
+        Play({{MouseInput(at, pt), MouseInput(MOUSEEVENTF_LEFTDOWN | at, pt), MouseInput(MOUSEEVENTF_LEFTUP | at, pt),
+               MouseInput(MOUSEEVENTF_LEFTDOWN | at, pt), MouseInput(MOUSEEVENTF_LEFTUP | at, pt)}});
     }
 
     // The middle of the gripper of the docked bar, screen coordinates.
@@ -200,11 +218,12 @@ protected:
         return rc;
     }
 
-    // Drags the docked bar by its gripper to the middle of the frame.
+    // Drags the docked bar by its gripper into the upper left part of the frame,
+    // far from its edges, where the floating window has the room of its row.
     void FloatByDragging()
     {
         const CRect rc = ClientOnScreen();
-        Drag(Gripper(), CPoint(rc.left + rc.Width() / 2, rc.top + rc.Height() / 2));
+        Drag(Gripper(), CPoint(rc.left + rc.Width() / 5, rc.top + rc.Height() / 3));
         ASSERT_TRUE(Bar().IsFloating());
         ASSERT_NE(nullptr, Mini());
     }
@@ -261,8 +280,7 @@ protected:
 
 TEST_F(Docking, DraggingTheGripperOffTheEdgeFloatsTheBarInAToolWindow)
 {
-    const CRect rcClient = ClientOnScreen();
-    const CPoint drop(rcClient.left + 400, rcClient.top + 300);
+    const CPoint drop = ClientOnScreen().CenterPoint();
     Drag(Gripper(), drop);
 
     ASSERT_TRUE(Bar().IsFloating());
@@ -373,7 +391,7 @@ TEST_F(Docking, ResizingTheFloatingWindowWrapsTheButtonsIntoRows)
     // Narrower still than one button: one button a row, 13 rows.
     Mini()->SetWindowPos(nullptr, 0, 0, 10, rcNarrow.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     PumpPending();
-    EXPECT_EQ(13u, ButtonRows().size());
+    EXPECT_EQ(static_cast<size_t>(kProgramToolBarButtons), ButtonRows().size());
     ExpectButtonsInsideAndApart();
     CRect rcColumn;
     Mini()->GetWindowRect(&rcColumn);
@@ -409,21 +427,22 @@ TEST_F(Docking, DraggingTheCaptionToAnEdgeDocksTheBarThere)
             FloatByDragging();
         ASSERT_NE(nullptr, Mini());
         const CRect rc = ClientOnScreen();
+        const CPoint centre = rc.CenterPoint();
         const int cyStatus = RectInClient(Frame(), Frame()->m_statusBar.m_hWnd).Height();
         CPoint target;
         switch (c.side)
         {
         case CBRS_ALIGN_TOP:
-            target = CPoint(rc.left + 500, rc.top + 4);
+            target = CPoint(centre.x, rc.top + 4);
             break;
         case CBRS_ALIGN_BOTTOM:
-            target = CPoint(rc.left + 500, rc.bottom - cyStatus - 4);
+            target = CPoint(centre.x, rc.bottom - cyStatus - 4);
             break;
         case CBRS_ALIGN_LEFT:
-            target = CPoint(rc.left + 4, rc.top + 400);
+            target = CPoint(rc.left + 4, centre.y);
             break;
         default:
-            target = CPoint(rc.right - 4, rc.top + 400);
+            target = CPoint(rc.right - 4, centre.y);
             break;
         }
         HWND hMini = Mini()->m_hWnd;
@@ -471,7 +490,7 @@ TEST_F(Docking, DraggingTheCaptionToAnEdgeDocksTheBarThere)
         }
         else
         {
-            EXPECT_EQ(13u, ButtonRows().size());
+            EXPECT_EQ(static_cast<size_t>(kProgramToolBarButtons), ButtonRows().size());
             EXPECT_LT(rcBar.Width(), 40);
         }
         ExpectButtonsInsideAndApart();
@@ -515,15 +534,18 @@ TEST_F(Docking, EscapeCancelsADragAndCtrlKeepsTheBarFromDocking)
 {
     const CRect rcBefore = RectInClient(Frame(), Bar().m_hWnd);
     const CRect rc = ClientOnScreen();
-    Drag(Gripper(), CPoint(rc.left + 400, rc.top + 300), false, true);
+    Drag(Gripper(), rc.CenterPoint(), false, true);
     EXPECT_FALSE(Bar().IsFloating());
     EXPECT_EQ(nullptr, Mini());
     EXPECT_EQ(rcBefore, RectInClient(Frame(), Bar().m_hWnd));
     EXPECT_EQ(CBRS_ALIGN_TOP, Bar().GetBarStyle() & CBRS_ALIGN_ANY);
 
-    // With Ctrl held, a drop on the left edge floats the bar there.
-    const CPoint drop(rc.left + 4, rc.top + 400);
-    Drag(Gripper(), drop, true);
+    // With Ctrl held, a drop on the left edge floats the bar there. The gripper
+    // is taken a little lower: a press where the last one was, this soon, would
+    // be the second click of a double click.
+    const CPoint drop(rc.left + 4, rc.CenterPoint().y);
+    const CPoint grab = Gripper();
+    Drag(CPoint(grab.x, grab.y + ::GetSystemMetrics(SM_CYDOUBLECLK)), drop, true);
     ASSERT_TRUE(Bar().IsFloating());
     CRect rcMini;
     Mini()->GetWindowRect(&rcMini);

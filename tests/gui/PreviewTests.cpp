@@ -14,6 +14,8 @@
 #include "framework/win32/PreviewView.h"
 #include "tests/gui/support/AppFixture.h"
 #include "tests/gui/support/DialogAnswer.h"
+#include "tests/gui/support/GuiFixtureBars.h"
+#include "tests/gui/support/InputWait.h"
 #include "tests/gui/support/MouseInput.h"
 #include "view/PictureRendering.h"
 
@@ -62,10 +64,15 @@ protected:
         ASSERT_GT(paper.height, 0);
     }
 
+    // The preview comes up (or fails to) within the command; what it leaves queued runs after.
     void Enter()
     {
         Command(ID_FILE_PRINT_PREVIEW);
-        Pump(150);
+        PumpPending();
+    }
+    bool Until(const std::function<bool()>& done)
+    {
+        return PumpRoundsUntil([&] { PumpPending(); }, done);
     }
 
     CPreviewView* PreviewView() const { return Frame()->GetPreviewView(); }
@@ -83,12 +90,12 @@ protected:
         return text;
     }
     bool ButtonEnabled(UINT nID) const { return ::IsWindowEnabled(Button(nID)) != FALSE; }
-    // Clicks the button as the mouse would, then lets the program react.
+    // Clicks the button as the mouse would, then runs what the click left queued.
     void Click(UINT nID)
     {
         ASSERT_NE(nullptr, Button(nID));
         ::SendMessageW(Button(nID), BM_CLICK, 0, 0);
-        Pump(150);
+        PumpPending();
     }
     // Leaves the preview the named way, as the user would.
     void Leave(const std::string& way)
@@ -108,7 +115,7 @@ protected:
             PressKey('C');
         else
             ADD_FAILURE() << "no way " << way;
-        Pump(100);
+        PumpPending();
     }
     std::wstring MessageLine() const { return Frame()->m_statusBar.GetPaneText(0).GetString(); }
     // Paints the preview now.
@@ -316,10 +323,13 @@ TEST_F(Preview, EachDrawingOfThePageAdvancesTheWorldOnce)
 {
     Enter();
     ASSERT_TRUE(Frame()->IsInPreviewMode());
-    Pump(200);
+    ASSERT_FALSE(::GetUpdateRect(PreviewView()->m_hWnd, nullptr, FALSE)) << "the page is drawn";
     const int years = doc->m_nYears;
-    // The hidden panes' timers paint nothing.
-    Pump(800);
+    // The hidden pane's timer runs on and paints nothing.
+    {
+        GuiFixtureMessageSpy timer(view->m_hWnd);
+        ASSERT_TRUE(Until([&] { return timer.Count(WM_TIMER) >= 5; }));
+    }
     EXPECT_EQ(years, doc->m_nYears);
     Redraw();
     EXPECT_EQ(years + 1, doc->m_nYears);
@@ -328,10 +338,10 @@ TEST_F(Preview, EachDrawingOfThePageAdvancesTheWorldOnce)
     Redraw();
     EXPECT_EQ(years + 3, doc->m_nYears) << "the change of layout and the repaint each draw the page once";
     Click(AFX_ID_PREVIEW_CLOSE);
+    ASSERT_FALSE(Frame()->IsInPreviewMode());
     // The panes run again.
     const int after = doc->m_nYears;
-    Pump(600);
-    EXPECT_GT(doc->m_nYears, after);
+    EXPECT_TRUE(Until([&] { return doc->m_nYears > after; }));
 }
 
 TEST_F(Preview, ZoomStepsInToTheRealSizeAndBackOut)
@@ -380,16 +390,17 @@ TEST_F(Preview, AClickOnThePageZoomsInAroundThePointClicked)
     Enter();
     ASSERT_NE(nullptr, PreviewView());
     const HWND hPreview = PreviewView()->m_hWnd;
+    // A click as a hand gives it; done once the preview has taken the release.
     const auto clickAt = [&](CPoint ptClient) {
         CPoint pt = ptClient;
         ::ClientToScreen(hPreview, &pt);
-        ::SetCursorPos(pt.x, pt.y);
-        Pump(50);
+        MouseWatch watch;
         const DWORD at = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
         INPUT inputs[] = {MouseInput(at, pt), MouseInput(MOUSEEVENTF_LEFTDOWN | at, pt),
                           MouseInput(MOUSEEVENTF_LEFTUP | at, pt)};
-        ::SendInput(3, inputs, sizeof(INPUT));
-        Pump(200);
+        ASSERT_EQ(3u, ::SendInput(3, inputs, sizeof(INPUT)));
+        ASSERT_TRUE(Until([&] { return watch.Count(WM_LBUTTONUP) > 0; })) << "the click did not arrive";
+        PumpPending();
     };
     const CRect rcFit = PreviewView()->GetPaperRect(0);
     // A point a little left of the middle and a third down the paper.
@@ -446,9 +457,11 @@ TEST_F(Preview, TwoPagesOrOneIsRememberedForTheNextPreview)
     EXPECT_EQ(2u, PreviewView()->GetPageCount());
     EXPECT_EQ(2u, app->GetPreviewPages());
     EXPECT_EQ(L"&One Page", ButtonText(AFX_ID_PREVIEW_NUMPAGE));
-    // Two places side by side: the paper is smaller, in the left one; the document has no second page.
+    // Two places side by side: the paper lies in the left one, no larger than
+    // before (smaller when the whole page was wider than half the window, as
+    // on a wide screen); the document has no second page.
     const CRect rcTwo = PreviewView()->GetPaperRect(0);
-    EXPECT_LT(rcTwo.Width(), rcOne.Width());
+    EXPECT_LE(rcTwo.Width(), rcOne.Width());
     CRect rcClient;
     PreviewView()->GetClientRect(&rcClient);
     EXPECT_LT(rcTwo.right, rcClient.Width() / 2);
@@ -474,8 +487,7 @@ TEST_F(Preview, PrintEndsThePreviewAndAsksForThePrinter)
     ASSERT_TRUE(Frame()->IsInPreviewMode());
     DialogAnswer cancel(IDCANCEL);
     Click(AFX_ID_PREVIEW_PRINT);
-    Pump(200);
-    EXPECT_EQ(1, cancel.answered) << "the print dialog";
+    ASSERT_TRUE(Until([&] { return cancel.answered == 1; })) << "the print dialog";
     EXPECT_FALSE(Frame()->IsInPreviewMode());
     EXPECT_EQ(view, Frame()->GetActiveView());
     EXPECT_TRUE(services.messages.empty());

@@ -11,9 +11,36 @@
 #include "framework/core/FrameworkIds.h"
 #include "framework/win32/RegistryProfile.h"
 #include "tests/gui/support/AppFixture.h"
+#include "tests/gui/support/InputWait.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
+
+// The settings key of this test program alone: named after the process, and
+// emptied before as well as after, so that no other run's entries are read.
+CString TestRegistryKey()
+{
+    CString key;
+    key.Format(L"Kestovar Tests %lu", ::GetCurrentProcessId());
+    return key;
+}
+
+// The current folder is another one while it lives.
+class CurrentFolder
+{
+public:
+    explicit CurrentFolder(const std::filesystem::path& folder)
+    {
+        ::GetCurrentDirectoryW(MAX_PATH, m_saved);
+        ::SetCurrentDirectoryW(folder.c_str());
+    }
+    ~CurrentFolder() { ::SetCurrentDirectoryW(m_saved); }
+    CurrentFolder(const CurrentFolder&) = delete;
+    CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+private:
+    wchar_t m_saved[MAX_PATH] = L"";
+};
 
 class Shell : public AppFixture
 {
@@ -21,7 +48,8 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        app->SetRegistryKey(L"Kestovar Tests");
+        app->SetRegistryKey(TestRegistryKey());
+        app->GetProfile()->DeleteProfile();
         app->LoadStdProfileSettings(16);
     }
     void TearDown() override
@@ -32,6 +60,23 @@ protected:
     }
 
     CString World(const char* name, std::uint8_t years) { return WriteEmptyWorld(dir, name, years); }
+    bool Until(const std::function<bool()>& done)
+    {
+        return PumpRoundsUntil([&] { PumpPending(); }, done);
+    }
+    // The File menu as it shows when it opens.
+    HMENU OpenFileMenu()
+    {
+        HMENU file = ::GetSubMenu(::GetMenu(Frame()->m_hWnd), 0);
+        Frame()->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file), 0);
+        return file;
+    }
+    static std::wstring MenuText(HMENU menu, UINT nID)
+    {
+        wchar_t text[256] = L"";
+        ::GetMenuStringW(menu, nID, text, 256, MF_BYCOMMAND);
+        return text;
+    }
 
     TempFolder dir;
 };
@@ -71,27 +116,27 @@ TEST_F(Shell, DroppedFilesOpenOneAfterAnotherAndTheLastRemains)
 
 TEST_F(Shell, RecentFilesFillTheFileMenuAndOpen)
 {
-    HMENU file = ::GetSubMenu(::GetMenu(Frame()->m_hWnd), 0);
-    Frame()->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file), 0);
-    wchar_t text[256];
-    ::GetMenuStringW(file, ID_FILE_MRU_FILE1, text, 256, MF_BYCOMMAND);
-    EXPECT_STREQ(L"Recent File", text);
+    HMENU file = OpenFileMenu();
+    EXPECT_EQ(L"Recent File", MenuText(file, ID_FILE_MRU_FILE1));
     EXPECT_TRUE(::GetMenuState(file, ID_FILE_MRU_FILE1, MF_BYCOMMAND) & MF_GRAYED);
+    const int before = ::GetMenuItemCount(file);
 
     const CString a = World("a.kvr", 10), b = World("b&b.kvr", 20);
     app->OpenDocumentFile(a);
     app->OpenDocumentFile(b);
-    const int before = ::GetMenuItemCount(file);
-    Frame()->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file), 0);
-    EXPECT_EQ(before + 1, ::GetMenuItemCount(file));
-    ::GetMenuStringW(file, ID_FILE_MRU_FILE1, text, 256, MF_BYCOMMAND);
-    // Numbered, shortened, and the ampersand of the name doubled so it shows.
-    CString shown = AfxAbbreviatePath(AfxFullPath(b), 40);
-    shown.Replace(L"&", L"&&");
-    EXPECT_EQ(CString(L"&1 ") + shown, CString(text));
-    EXPECT_FALSE(::GetMenuState(file, ID_FILE_MRU_FILE2, MF_BYCOMMAND) & MF_GRAYED);
-    // The second entry opens the first file again.
-    Command(ID_FILE_MRU_FILE2);
+    // A file that is not in the current folder: its path, shortened in the middle
+    // to at most 40 characters (here just 40).
+    app->AddToRecentFileList(L"C:\\Users\\someone\\Documents\\Worlds\\Gliders & guns\\gliders.kvr");
+    const CurrentFolder here(dir.Path());
+    file = OpenFileMenu();
+    EXPECT_EQ(before + 2, ::GetMenuItemCount(file));
+    // Numbered, files of the current folder by name alone, ampersands doubled so they show.
+    EXPECT_EQ(L"&1 C:\\...\\Worlds\\Gliders && guns\\gliders.kvr", MenuText(file, ID_FILE_MRU_FILE1));
+    EXPECT_EQ(L"&2 b&&b.kvr", MenuText(file, ID_FILE_MRU_FILE2));
+    EXPECT_EQ(L"&3 a.kvr", MenuText(file, ID_FILE_MRU_FILE3));
+    EXPECT_FALSE(::GetMenuState(file, ID_FILE_MRU_FILE3, MF_BYCOMMAND) & MF_GRAYED);
+    // The third entry opens the first file again.
+    Command(ID_FILE_MRU_FILE3);
     EXPECT_EQ(AfxFullPath(a), Doc()->GetPathName());
     EXPECT_EQ(10, Doc()->m_nYears);
 }
@@ -120,8 +165,14 @@ TEST_F(Shell, SeventeenthFilePushesOutTheOldestAndTheListIsSaved)
     EXPECT_EQ(16, mru->GetCount());
     EXPECT_EQ(AfxFullPath(files[16]), (*mru)[0]);
     EXPECT_EQ(AfxFullPath(files[1]), (*mru)[15]);
+    // The first nine take their digit as the mnemonic, the tenth its 0, the others none.
+    const CurrentFolder here(dir.Path());
+    HMENU file = OpenFileMenu();
+    EXPECT_EQ(L"&9 w8.kvr", MenuText(file, ID_FILE_MRU_FILE9));
+    EXPECT_EQ(L"1&0 w7.kvr", MenuText(file, ID_FILE_MRU_FILE10));
+    EXPECT_EQ(L"16 w1.kvr", MenuText(file, ID_FILE_MRU_FILE16));
     app->SaveStdProfileSettings();
-    CRegistryProfile profile(L"Kestovar Tests", app->GetProfileName());
+    CRegistryProfile profile(TestRegistryKey(), app->GetProfileName());
     CString value;
     ASSERT_TRUE(profile.GetString(L"Recent File List", L"File1", value));
     EXPECT_EQ(AfxFullPath(files[16]), value);
@@ -208,7 +259,8 @@ TEST_F(Shell, DdeRequestsOnTheSystemTopicOpenWorlds)
 
     const CString w = World("dde.kvr", 77);
     client.Execute(L"[open(\"" + w + L"\")]");
-    Pump(200);
+    ASSERT_TRUE(Until([&] { return client.acks >= 1; }));
+    PumpPending();
     EXPECT_EQ(1, client.acks);
     EXPECT_EQ(0x8000, client.lastStatus & 0x8000);
     EXPECT_EQ(AfxFullPath(w), Doc()->GetPathName());
@@ -219,7 +271,8 @@ TEST_F(Shell, DdeRequestsOnTheSystemTopicOpenWorlds)
     Doc()->m_nYears = 5;
     client.Execute(L"[open(\"" + w);
     client.Execute(L"[format(\"c:\\\")]");
-    Pump(200);
+    ASSERT_TRUE(Until([&] { return client.acks >= 3; }));
+    PumpPending();
     EXPECT_EQ(3, client.acks);
     EXPECT_EQ(0, client.lastStatus & 0x8000);
     EXPECT_EQ(5, Doc()->m_nYears);
@@ -280,7 +333,7 @@ TEST_F(Shell, FailedSaveAsKeepsPathAndTitle)
 
 TEST_F(Shell, RegistryValuesOfTheWrongKindAreIgnored)
 {
-    const CString key = CString(L"Software\\Kestovar Tests\\") + app->GetProfileName() + L"\\Recent File List";
+    const CString key = L"Software\\" + TestRegistryKey() + L"\\" + app->GetProfileName() + L"\\Recent File List";
     HKEY h = nullptr;
     ASSERT_EQ(ERROR_SUCCESS, ::RegCreateKeyExW(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_WRITE, nullptr, &h, nullptr));
     const DWORD number = 7;

@@ -362,7 +362,7 @@ TEST_F(SplitterWindow, SplitCommandTracksFromTheKeyboard)
     {
         SCOPED_TRACE(testing::Message() << "end " << static_cast<int>(end));
         m_pFrame->SendMessage(WM_COMMAND, MAKEWPARAM(ID_WINDOW_SPLIT, 0), 0);
-        SettleMouse();
+        Pump();
         ASSERT_TRUE(Splitter().IsTracking());
         EXPECT_EQ(Splitter().m_hWnd, ::GetFocus());
 
@@ -370,7 +370,11 @@ TEST_F(SplitterWindow, SplitCommandTracksFromTheKeyboard)
         Key(VK_DOWN);
         Key(VK_DOWN);
         Key(VK_LEFT);
-        SettleMouse();
+        // The system reports the places where tracking put the cursor, some of
+        // them late; those reports are no moves of the user's. The first place
+        // was the middle of the trackers.
+        SendMouse(WM_MOUSEMOVE, CPoint(colTrackerLeft + 3, rowTrackerTop + 3), 0);
+        Pump();
         CPoint click(300, 200);
         switch (end)
         {

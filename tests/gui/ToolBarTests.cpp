@@ -9,14 +9,13 @@
 
 #include "framework/win32/ResourceStrings.h"
 #include "res/resource.h"
+#include "tests/gui/support/AppFixture.h"
 #include "tests/gui/support/GuiFixtureBars.h"
+#include "tests/gui/support/InputWait.h"
+#include "tests/gui/support/MouseInput.h"
+#include "tests/support/ProgramToolBar.h"
 
 namespace {
-
-const UINT kProgramButtons[17] = {ID_FILE_NEW, ID_FILE_OPEN,    ID_FILE_SAVE,     0,         ID_FILE_PRINT,
-                                  ID_APP_ABOUT, ID_CONTEXT_HELP, 0,                ID_ZOOM_1, ID_ZOOM_2,
-                                  ID_ZOOM_3,    ID_ZOOM_4,       0,                ID_LIFETIME_UP,
-                                  ID_LIFETIME_DOWN, 0,           ID_LIFETIME_INFINITE};
 
 // Rectangle of a child in its parent's client coordinates.
 CRect RectInParent(HWND hWnd)
@@ -65,7 +64,7 @@ protected:
     static void ParkMouse()
     {
         ::SetCursorPos(::GetSystemMetrics(SM_CXSCREEN) - 150, ::GetSystemMetrics(SM_CYSCREEN) - 150);
-        GuiFixturePump(50);
+        GuiFixturePump();
     }
 
     CPoint ButtonCentreOnScreen(UINT nID)
@@ -77,22 +76,25 @@ protected:
         return CPoint(pt);
     }
 
+    // Puts the mouse on pt and waits until the bar has been told it is there.
     void MoveMouseTo(CPoint pt)
     {
+        MouseWatch watch;
         ::SetCursorPos(pt.x, pt.y);
-        GuiFixturePump(100);
+        ASSERT_TRUE(GuiFixturePumpUntil([&] { return watch.SawMoveAt(pt); })) << "no report of the mouse on the bar";
     }
 
+    // Presses and lets go of the left button at pt; returns once the bar has taken the release.
     void ClickAt(CPoint pt)
     {
         MoveMouseTo(pt);
-        INPUT input[2] = {};
-        input[0].type = INPUT_MOUSE;
-        input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-        input[1].type = INPUT_MOUSE;
-        input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        MouseWatch watch;
+        // The button events carry the place: the screen may report an earlier place of the cursor late.
+        const DWORD at = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+        INPUT input[2] = {MouseInput(MOUSEEVENTF_LEFTDOWN | at, pt), MouseInput(MOUSEEVENTF_LEFTUP | at, pt)};
         ASSERT_EQ(::SendInput(2, input, sizeof(INPUT)), 2u);
-        GuiFixturePump(200);
+        ASSERT_TRUE(GuiFixturePumpUntil([&] { return watch.Count(WM_LBUTTONUP) > 0; })) << "the click did not arrive";
+        GuiFixturePump();
     }
 
     CString StatusPaneText(int nIndex)
@@ -147,30 +149,30 @@ protected:
 
 TEST_F(ToolBarTest, LoadsTheProgramsButtonsSeparatorsAndImages)
 {
-    ASSERT_EQ(Bar().GetCount(), 17);
-    ASSERT_EQ(Bar().SendMessage(TB_BUTTONCOUNT), 17);
+    ASSERT_EQ(Bar().GetCount(), kProgramToolBarCount);
+    ASSERT_EQ(Bar().SendMessage(TB_BUTTONCOUNT), kProgramToolBarCount);
     int nImage = 0;
-    for (int i = 0; i < 17; ++i)
+    for (int i = 0; i < kProgramToolBarCount; ++i)
     {
         SCOPED_TRACE(i);
         TBBUTTON b = {};
         ASSERT_TRUE(Bar().SendMessage(TB_GETBUTTON, i, reinterpret_cast<LPARAM>(&b)));
-        EXPECT_EQ(Bar().GetItemID(i), kProgramButtons[i]);
-        if (kProgramButtons[i] == 0)
+        EXPECT_EQ(Bar().GetItemID(i), kProgramToolBar[i]);
+        if (kProgramToolBar[i] == 0)
         {
             EXPECT_TRUE(b.fsStyle & BTNS_SEP);
             continue;
         }
         EXPECT_FALSE(b.fsStyle & BTNS_SEP);
-        EXPECT_EQ(static_cast<UINT>(b.idCommand), kProgramButtons[i]);
+        EXPECT_EQ(static_cast<UINT>(b.idCommand), kProgramToolBar[i]);
         EXPECT_EQ(b.iBitmap, nImage++);
-        EXPECT_EQ(Bar().CommandToIndex(kProgramButtons[i]), i);
+        EXPECT_EQ(Bar().CommandToIndex(kProgramToolBar[i]), i);
         CRect rc;
         Bar().GetItemRect(i, &rc);
         EXPECT_EQ(rc.Width(), 23);
         EXPECT_EQ(rc.Height(), 22);
     }
-    EXPECT_EQ(nImage, 13);
+    EXPECT_EQ(nImage, kProgramToolBarButtons);
     const LRESULT size = Bar().SendMessage(TB_GETBUTTONSIZE);
     EXPECT_EQ(LOWORD(size), 23);
     EXPECT_EQ(HIWORD(size), 22);
@@ -181,7 +183,7 @@ TEST_F(ToolBarTest, LoadsTheProgramsButtonsSeparatorsAndImages)
     ::ImageList_GetIconSize(hil, &cx, &cy);
     EXPECT_EQ(cx, 16);
     EXPECT_EQ(cy, 15);
-    EXPECT_EQ(::ImageList_GetImageCount(hil), 13);
+    EXPECT_EQ(::ImageList_GetImageCount(hil), kProgramToolBarButtons);
     EXPECT_EQ(Bar().CommandToIndex(ID_FILE_SAVE_AS), -1);
 }
 
@@ -355,7 +357,7 @@ TEST_F(ToolBarTest, UnchangedStatesLeaveTheButtonsAlone)
     m_pFrame->m_check[ID_ZOOM_2] = 1;
     m_pFrame->m_enable[ID_ZOOM_3] = FALSE;
     m_pFrame->IdleUpdate();
-    GuiFixturePump(50);
+    GuiFixturePump();
     ::ValidateRect(Bar().m_hWnd, nullptr);
     {
         GuiFixtureMessageSpy spy(Bar().m_hWnd);
@@ -439,15 +441,29 @@ bool LongTipLoader(UINT nID, CString& rString)
     return false;
 }
 
+// Strings come from another loader while it lives, from the program's string table again after.
+class StringLoaderSwap
+{
+public:
+    explicit StringLoaderSwap(AFX_STRING_LOADER pfnLoader) { AfxSetStringLoader(pfnLoader); }
+    ~StringLoaderSwap() { AfxInstallResourceStringLoader(); }
+    StringLoaderSwap(const StringLoaderSwap&) = delete;
+    StringLoaderSwap& operator=(const StringLoaderSwap&) = delete;
+};
+
 TEST_F(ToolBarTest, ToolTipsTakeAtMost80Characters)
 {
     const UINT ids[] = {4000, 4001, 4002};
     ASSERT_TRUE(Bar().SetButtons(ids, 3));
-    AfxSetStringLoader(LongTipLoader);
-    const CString longTip = TipText(4000);
-    const CString noTipPart = TipText(4001);
-    const CString noString = TipText(4002);
-    AfxInstallResourceStringLoader();
+    CString longTip;
+    CString noTipPart;
+    CString noString;
+    {
+        const StringLoaderSwap swap(LongTipLoader);
+        longTip = TipText(4000);
+        noTipPart = TipText(4001);
+        noString = TipText(4002);
+    }
     EXPECT_EQ(Text(longTip), std::wstring(80, L'T'));
     EXPECT_EQ(Text(noTipPart), L"");
     EXPECT_EQ(Text(noString), L"");
@@ -458,16 +474,19 @@ TEST_F(ToolBarTest, HoveringAButtonShowsItsToolTip)
     HWND hTips = Bar().GetToolTips();
     ASSERT_NE(hTips, nullptr);
     MoveMouseTo(ButtonCentreOnScreen(ID_FILE_OPEN));
-    ASSERT_TRUE(GuiFixturePumpUntil([&] { return ::IsWindowVisible(hTips) != FALSE; }, 4000));
+    ASSERT_TRUE(GuiFixturePumpUntil([&] { return ::IsWindowVisible(hTips) != FALSE; }));
     TOOLINFOW ti = {};
     ti.cbSize = TTTOOLINFOW_V2_SIZE;
     ASSERT_TRUE(::SendMessageW(hTips, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&ti)));
     EXPECT_EQ(ti.uId, static_cast<UINT_PTR>(ID_FILE_OPEN));
     EXPECT_EQ(Text(TipText(ID_FILE_OPEN)), L"Open");
 
-    // A button without a tool tip shows none.
+    // A button without a tool tip shows none: once the tool tip has asked for the
+    // button's text, which it does when its time to show comes, it stays hidden.
+    GuiFixtureMessageSpy spy(Bar().m_hWnd);
     MoveMouseTo(ButtonCentreOnScreen(ID_ZOOM_2));
-    GuiFixturePump(1500);
+    ASSERT_TRUE(GuiFixturePumpUntil([&] { return spy.Notified(hTips, TTN_GETDISPINFOW, ID_ZOOM_2); }));
+    GuiFixturePump();
     EXPECT_FALSE(::IsWindowVisible(hTips));
 }
 
@@ -654,6 +673,79 @@ TEST_F(ToolBarTest, ABarLeavesTheFramesBarsWhenItGoes)
         m_pFrame->GetClientRect(&rc);
         return rc.bottom;
     }());
+}
+
+}  // namespace
+
+namespace {
+
+// The program's own main frame: its tool bar is made as the frame above makes
+// it, and its buttons reach the program's commands.
+class MainFrameToolBar : public AppFixture
+{
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        ::SetForegroundWindow(Frame()->m_hWnd);
+        ASSERT_TRUE(PumpRoundsUntil([&] { PumpPending(); }, [&] { return ::GetForegroundWindow() == Frame()->m_hWnd; }));
+    }
+
+    // Clicks the button of nID as a hand would; returns once the frame has taken the release.
+    void ClickButton(UINT nID)
+    {
+        CToolBar& bar = Frame()->m_toolBar;
+        CRect rc;
+        bar.GetItemRect(bar.CommandToIndex(nID), &rc);
+        CPoint pt = rc.CenterPoint();
+        bar.ClientToScreen(&pt);
+        MouseWatch watch;
+        ::SetCursorPos(pt.x, pt.y);
+        ASSERT_TRUE(PumpRoundsUntil([&] { PumpPending(); }, [&] { return watch.SawMoveAt(pt); }));
+        const DWORD at = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+        INPUT input[2] = {MouseInput(MOUSEEVENTF_LEFTDOWN | at, pt), MouseInput(MOUSEEVENTF_LEFTUP | at, pt)};
+        ASSERT_EQ(::SendInput(2, input, sizeof(INPUT)), 2u);
+        ASSERT_TRUE(PumpRoundsUntil([&] { PumpPending(); }, [&] { return watch.Count(WM_LBUTTONUP) > 0; }));
+        PumpPending();
+    }
+};
+
+TEST_F(MainFrameToolBar, HasTheProgramsButtonsAndStyles)
+{
+    CToolBar& bar = Frame()->m_toolBar;
+    EXPECT_EQ(bar.GetBarStyle(),
+              CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC);
+    EXPECT_EQ(bar.GetStyle() & (TBSTYLE_FLAT | TBSTYLE_TOOLTIPS), static_cast<DWORD>(TBSTYLE_FLAT | TBSTYLE_TOOLTIPS));
+    ASSERT_EQ(bar.GetCount(), kProgramToolBarCount);
+    for (int i = 0; i < kProgramToolBarCount; ++i)
+        EXPECT_EQ(bar.GetItemID(i), kProgramToolBar[i]) << i;
+    EXPECT_EQ(Frame()->GetControlBar(AFX_IDW_TOOLBAR), &bar);
+}
+
+TEST_F(MainFrameToolBar, ButtonsRunTheProgramsCommandsWhileTheyAreEnabled)
+{
+    ::KillTimer(View()->m_hWnd, View()->m_nTimer);
+    Doc()->m_nZoom = 1;
+    Doc()->m_nLifetime = 32;
+    Doc()->m_bInfinite = false;
+    PumpPending();
+
+    ClickButton(ID_ZOOM_4);
+    EXPECT_EQ(4, Doc()->m_nZoom);
+    ClickButton(ID_LIFETIME_UP);
+    EXPECT_EQ(33, Doc()->m_nLifetime);
+    ClickButton(ID_ZOOM_2);
+    EXPECT_EQ(2, Doc()->m_nZoom);
+    ClickButton(ID_LIFETIME_DOWN);
+    EXPECT_EQ(32, Doc()->m_nLifetime);
+    ClickButton(ID_LIFETIME_INFINITE);
+    EXPECT_TRUE(Doc()->m_bInfinite);
+    // Without ageing the lifetime cannot change: its buttons are disabled and do nothing.
+    PumpPending();
+    EXPECT_FALSE(Frame()->m_toolBar.GetButtonState(Frame()->m_toolBar.CommandToIndex(ID_LIFETIME_UP)) &
+                 TBSTATE_ENABLED);
+    ClickButton(ID_LIFETIME_UP);
+    EXPECT_EQ(32, Doc()->m_nLifetime);
 }
 
 }  // namespace

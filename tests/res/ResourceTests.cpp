@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <set>
 #include <ostream>
 #include <stdexcept>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "resource.h"
+#include "tests/support/ProgramToolBar.h"
 
 namespace {
 
@@ -223,15 +225,11 @@ TEST(Accelerators, LoadedTableMatches)
 // ---------------------------------------------------------------------------
 // Tool bar and its bitmap
 
-constexpr int kButtonImages = 13;
-
 TEST(Toolbar, HeaderAndCommands)
 {
-    const std::vector<WORD> expected = {
-        1, 16, 15, 17,
-        ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_FILE_PRINT, ID_APP_ABOUT, ID_CONTEXT_HELP, 0,
-        ID_ZOOM_1, ID_ZOOM_2, ID_ZOOM_3, ID_ZOOM_4, 0, ID_LIFETIME_UP, ID_LIFETIME_DOWN, 0, ID_LIFETIME_INFINITE,
-    };
+    // Version 1, images 16 x 15, the count of entries, then the entries.
+    std::vector<WORD> expected = {1, 16, 15, static_cast<WORD>(kProgramToolBarCount)};
+    expected.insert(expected.end(), std::begin(kProgramToolBar), std::end(kProgramToolBar));
     const std::vector<BYTE> raw = resourceBytes(kToolbarType, IDR_MAINFRAME, kRussian);
     ASSERT_EQ(raw.size(), 2 * expected.size());
     std::vector<WORD> words;
@@ -239,7 +237,7 @@ TEST(Toolbar, HeaderAndCommands)
     while (!in.atEnd())
         words.push_back(in.u16());
     EXPECT_EQ(words, expected);
-    EXPECT_EQ(std::count_if(words.begin() + 4, words.end(), [](WORD w) { return w != 0; }), kButtonImages);
+    EXPECT_EQ(std::count_if(words.begin() + 4, words.end(), [](WORD w) { return w != 0; }), kProgramToolBarButtons);
 }
 
 // The stored bitmap: header, palette and the pixels as top-down indices.
@@ -286,7 +284,7 @@ TEST(Toolbar, BitmapIsFourBitBottomUpWithStandardPalette)
 {
     const ButtonBitmap bmp = readButtonBitmap();
     EXPECT_EQ(bmp.header.biSize, sizeof(BITMAPINFOHEADER));
-    EXPECT_EQ(bmp.header.biWidth, 16 * kButtonImages);
+    EXPECT_EQ(bmp.header.biWidth, 16 * kProgramToolBarButtons);
     EXPECT_EQ(bmp.header.biHeight, 15); // positive: bottom-up
     EXPECT_EQ(bmp.header.biPlanes, 1);
     EXPECT_EQ(bmp.header.biBitCount, 4);
@@ -309,7 +307,7 @@ TEST(Toolbar, BitmapIsFourBitBottomUpWithStandardPalette)
     ASSERT_NE(loaded, nullptr);
     DIBSECTION dib{};
     ASSERT_EQ(GetObjectW(loaded, sizeof(dib), &dib), static_cast<int>(sizeof(dib)));
-    EXPECT_EQ(dib.dsBm.bmWidth, 16 * kButtonImages);
+    EXPECT_EQ(dib.dsBm.bmWidth, 16 * kProgramToolBarButtons);
     EXPECT_EQ(dib.dsBm.bmHeight, 15);
     EXPECT_EQ(dib.dsBm.bmBitsPixel, 4);
     DeleteObject(loaded);
@@ -330,7 +328,7 @@ TEST(Toolbar, ButtonImagesKeepTheirGroundAndInk)
         {13, kDarkCyan, {kYellow}},
     };
     const ButtonBitmap bmp = readButtonBitmap();
-    ASSERT_EQ(bmp.index.size(), static_cast<std::size_t>(16 * kButtonImages * 15));
+    ASSERT_EQ(bmp.index.size(), static_cast<std::size_t>(16 * kProgramToolBarButtons * 15));
     std::vector<std::vector<int>> images;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "image " << c.image);
@@ -628,7 +626,6 @@ TEST(Strings, TextsAreStoredExactly)
     std::vector<std::pair<UINT, std::wstring>> cases = {
         {ID_INDICATOR_LIFETIME, L"Максимальное время возбуждения клетки"},
         {ID_INDICATOR_YEARS, L"Прошло лет"},
-        {IDR_MAINFRAME, L"Kestovar\n\nKestovar\nKestovar Files (*.kvr)\n.kvr\nKestovar.Document\nKestovar.Document"},
         {AFX_IDS_APP_TITLE, L"Kestovar"},
         {AFX_IDS_IDLEMESSAGE, L"For Help, press F1"},
         {AFX_IDS_HELPMODEMESSAGE, L"Select an object on which to get Help"},

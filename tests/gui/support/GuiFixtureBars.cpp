@@ -31,36 +31,19 @@ public:
 
 }  // namespace
 
-void GuiFixturePump(DWORD nMilliseconds)
+void GuiFixturePump()
 {
-    const DWORD start = ::GetTickCount();
-    for (;;)
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
     {
-        MSG msg;
-        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-        {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
-        const DWORD elapsed = ::GetTickCount() - start;
-        if (elapsed >= nMilliseconds)
-            return;
-        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, std::min<DWORD>(nMilliseconds - elapsed, 20), QS_ALLINPUT);
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
     }
 }
 
 bool GuiFixturePumpUntil(const std::function<bool()>& pred, DWORD nTimeout)
 {
-    const DWORD start = ::GetTickCount();
-    for (;;)
-    {
-        GuiFixturePump();
-        if (pred())
-            return true;
-        if (::GetTickCount() - start >= nTimeout)
-            return false;
-        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-    }
+    return PumpRoundsUntil(&GuiFixturePump, pred, nTimeout);
 }
 
 namespace {
@@ -151,12 +134,21 @@ int GuiFixtureMessageSpy::Count(UINT message) const
     return it != m_counts.end() ? it->second : 0;
 }
 
+bool GuiFixtureMessageSpy::Notified(HWND hwndFrom, UINT nCode, UINT_PTR idFrom) const
+{
+    return std::any_of(m_notifications.begin(), m_notifications.end(), [&](const NMHDR& n) {
+        return n.hwndFrom == hwndFrom && n.code == nCode && n.idFrom == idFrom;
+    });
+}
+
 LRESULT CALLBACK GuiFixtureMessageSpy::Proc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     auto* pSpy = static_cast<GuiFixtureMessageSpy*>(::GetPropW(hWnd, kSpyProp));
     if (pSpy == nullptr)
         return ::DefWindowProcW(hWnd, message, wParam, lParam);
     ++pSpy->m_counts[message];
+    if (message == WM_NOTIFY && lParam != 0)
+        pSpy->m_notifications.push_back(*reinterpret_cast<const NMHDR*>(lParam));
     return ::CallWindowProcW(pSpy->m_pfnOld, hWnd, message, wParam, lParam);
 }
 

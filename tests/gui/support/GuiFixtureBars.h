@@ -8,11 +8,12 @@
 #include "framework/win32/FrameWnd.h"
 #include "framework/win32/StatusBar.h"
 #include "framework/win32/ToolBar.h"
+#include "tests/gui/support/InputWait.h"
 
-// Runs the thread's messages until none is waiting, and on for at least nMilliseconds.
-void GuiFixturePump(DWORD nMilliseconds = 0);
-// Runs messages until pred() holds or nTimeout milliseconds pass; whether it held.
-bool GuiFixturePumpUntil(const std::function<bool()>& pred, DWORD nTimeout = 3000);
+// Runs the thread's messages until none is waiting.
+void GuiFixturePump();
+// Runs messages until pred() holds; false if the windows seem hung.
+bool GuiFixturePumpUntil(const std::function<bool()>& pred, DWORD nTimeout = kInputWaitTimeout);
 
 // The pixels of a window as it shows now, its non-client area included.
 class GuiFixturePixels
@@ -40,6 +41,8 @@ public:
     GuiFixtureMessageSpy(const GuiFixtureMessageSpy&) = delete;
     GuiFixtureMessageSpy& operator=(const GuiFixtureMessageSpy&) = delete;
     int Count(UINT message) const;
+    // Whether a WM_NOTIFY of the code came from hwndFrom for idFrom.
+    bool Notified(HWND hwndFrom, UINT nCode, UINT_PTR idFrom) const;
 
 private:
     static LRESULT CALLBACK Proc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -47,6 +50,7 @@ private:
     HWND m_hWnd;
     WNDPROC m_pfnOld = nullptr;
     std::map<UINT, int> m_counts;
+    std::vector<NMHDR> m_notifications;
 };
 
 // The colours of a bitmap, read through a memory context.

@@ -109,16 +109,6 @@ void FrameFixture::Drag(CPoint from, CPoint to) const
     Pump();
 }
 
-void FrameFixture::SettleMouse()
-{
-    for (int i = 0; i < 3; ++i)
-    {
-        Pump();
-        ::Sleep(20);
-    }
-    Pump();
-}
-
 void FrameFixture::Key(UINT vk, bool bControl)
 {
     BYTE keys[256];

@@ -62,8 +62,6 @@ protected:
     // The mouse as the user drives it: press at from, move through the way, release at to.
     void Drag(CPoint from, CPoint to) const;
     void SendMouse(UINT message, CPoint pt, WPARAM keys) const;
-    // Lets the reports of cursor moves made by the program arrive.
-    static void SettleMouse();
     // A key press delivered to the window with the focus.
     static void Key(UINT vk, bool bControl = false);
     // A pixel as the screen shows it, at client point pt of hWnd.
