@@ -5,7 +5,7 @@
 // Help mode of a frame, from Shift+F1 (or the context-help button) until the
 // click that names the object of the help, Escape, or another window taking
 // the mouse. While the object lives the frame holds the mouse and the pointer
-// is the help cursor; the frame asks it what each queued message does.
+// is the help cursor; the frame's help asks it what each queued message does.
 class CHelpMode
 {
 public:
