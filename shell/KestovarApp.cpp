@@ -17,8 +17,6 @@ ON_COMMAND(ID_FILE_OPEN, CWinApp::OnFileOpen)
 ON_COMMAND(ID_FILE_PRINT_SETUP, CWinApp::OnFilePrintSetup)
 END_MESSAGE_MAP()
 
-CKestovarApp theApp;
-
 CKestovarApp::CKestovarApp() = default;
 
 CKestovarApp::~CKestovarApp() = default;
@@ -30,9 +28,7 @@ BOOL CKestovarApp::InitInstance()
     SetRegistryKey(_T("Local AppWizard-Generated Applications"));
     LoadStdProfileSettings(16);
 
-    auto* pDocTemplate = new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CKestovarDoc),
-                                                RUNTIME_CLASS(CMainFrame), RUNTIME_CLASS(CKestovarView));
-    AddDocTemplate(pDocTemplate);
+    AddWorldTemplate();
 
     EnableShellOpen();
     RegisterShellFileTypes(TRUE);
@@ -46,6 +42,12 @@ BOOL CKestovarApp::InitInstance()
     m_pMainWnd->UpdateWindow();
     m_pMainWnd->DragAcceptFiles(TRUE);
     return TRUE;
+}
+
+void CKestovarApp::AddWorldTemplate()
+{
+    AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CKestovarDoc), RUNTIME_CLASS(CMainFrame),
+                                          RUNTIME_CLASS(CKestovarView)));
 }
 
 void CKestovarApp::OnAbout()

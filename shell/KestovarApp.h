@@ -13,8 +13,9 @@ public:
     BOOL InitInstance() override;
     void OnAbout();
 
+    // The world's document template: the record, the main frame and the view.
+    void AddWorldTemplate();
+
 protected:
     DECLARE_MESSAGE_MAP()
 };
-
-extern CKestovarApp theApp;

@@ -48,19 +48,24 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpcs)
 {
     if (CFrameWnd::OnCreate(lpcs) == -1)
         return -1;
-    if (!m_toolBar.CreateEx(this, TBSTYLE_FLAT,
-                            WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY |
-                                CBRS_SIZE_DYNAMIC,
-                            CRect(0, 0, 0, 0), AFX_IDW_TOOLBAR) ||
-        !m_toolBar.LoadToolBar(IDR_MAINFRAME))
-        return -1;
-    if (!m_statusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR) ||
-        !m_statusBar.SetIndicators(kIndicators, static_cast<int>(sizeof(kIndicators) / sizeof(kIndicators[0]))))
-        return -1;
-    m_toolBar.EnableDocking(CBRS_ALIGN_ANY);
-    EnableDocking(CBRS_ALIGN_ANY);
-    DockControlBar(&m_toolBar);
-    return 0;
+    return CreateBars(this, m_toolBar, m_statusBar) ? 0 : -1;
+}
+
+BOOL CMainFrame::CreateBars(CFrameWnd* pFrame, CToolBar& toolBar, CStatusBar& statusBar)
+{
+    if (!toolBar.CreateEx(pFrame, TBSTYLE_FLAT,
+                          WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY |
+                              CBRS_SIZE_DYNAMIC,
+                          CRect(0, 0, 0, 0), AFX_IDW_TOOLBAR) ||
+        !toolBar.LoadToolBar(IDR_MAINFRAME))
+        return FALSE;
+    if (!statusBar.Create(pFrame, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR) ||
+        !statusBar.SetIndicators(kIndicators, static_cast<int>(sizeof(kIndicators) / sizeof(kIndicators[0]))))
+        return FALSE;
+    toolBar.EnableDocking(CBRS_ALIGN_ANY);
+    pFrame->EnableDocking(CBRS_ALIGN_ANY);
+    pFrame->DockControlBar(&toolBar);
+    return TRUE;
 }
 
 BOOL CMainFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext)

@@ -17,6 +17,10 @@ public:
     BOOL PreCreateWindow(CREATESTRUCTW& cs) override;
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
 
+    // The program's tool bar (docked at the top, dockable on any edge) and
+    // status bar (message line, years, lifetime, the lock indicators) in pFrame.
+    static BOOL CreateBars(CFrameWnd* pFrame, CToolBar& toolBar, CStatusBar& statusBar);
+
     CSplitterWnd m_splitter;
     CStatusBar m_statusBar;
     CString m_lifetimeText;  // current text of the lifetime pane

@@ -9,19 +9,15 @@
 #include <cstdio>
 #include <vector>
 
-#include "framework/core/SingleDocTemplate.h"
 #include "framework/win32/PreviewView.h"
 #include "framework/win32/ResourceStrings.h"
 #include "framework/win32/WinApp.h"
 #include "res/resource.h"
+#include "shell/KestovarApp.h"
 #include "shell/MainFrame.h"
 #include "view/KestovarView.h"
 
 namespace {
-
-class CTimingApp : public CWinApp
-{
-};
 
 double Now()
 {
@@ -63,11 +59,10 @@ int main()
     ::InitCommonControls();
     AfxSetResourceHandle(::GetModuleHandleW(nullptr));
     AfxInstallResourceStringLoader();
-    CTimingApp app;
+    CKestovarApp app;
     app.InitAppName();
     AfxSetAppServices(&app);
-    app.AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CKestovarDoc), RUNTIME_CLASS(CMainFrame),
-                                              RUNTIME_CLASS(CKestovarView)));
+    app.AddWorldTemplate();
     app.OnFileNew();
     if (app.m_pMainWnd == nullptr)
         return 1;

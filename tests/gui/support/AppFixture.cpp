@@ -2,23 +2,8 @@
 
 #include <commctrl.h>
 
-#include "framework/core/SingleDocTemplate.h"
 #include "framework/win32/ResourceStrings.h"
 #include "res/resource.h"
-#include "shell/AboutBox.h"
-
-BEGIN_MESSAGE_MAP(CTestApp, CWinApp)
-ON_COMMAND(ID_APP_ABOUT, OnAbout)
-ON_COMMAND(ID_FILE_NEW, CWinApp::OnFileNew)
-ON_COMMAND(ID_FILE_OPEN, CWinApp::OnFileOpen)
-ON_COMMAND(ID_FILE_PRINT_SETUP, CWinApp::OnFilePrintSetup)
-END_MESSAGE_MAP()
-
-void CTestApp::OnAbout()
-{
-    CAboutBox box;
-    box.DoModal();
-}
 
 int CTestApp::ShowMessage(LPCTSTR pszText, UINT nType)
 {
@@ -55,8 +40,7 @@ void AppFixture::SetUp()
     // The application serves the documents as in the program; its messages are recorded.
     app->recorder = &services;
     AfxSetAppServices(app.get());
-    app->AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CKestovarDoc), RUNTIME_CLASS(CMainFrame),
-                                               RUNTIME_CLASS(CKestovarView)));
+    app->AddWorldTemplate();
     {
         SetTimerLog timers;
         app->OnFileNew();

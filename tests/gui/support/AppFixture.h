@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/win32/WinApp.h"
+#include "shell/KestovarApp.h"
 #include "shell/MainFrame.h"
 #include "tests/gui/support/ViewWatch.h"
 #include "tests/support/TestServices.h"
@@ -14,14 +14,13 @@
 #include "view/KestovarView.h"
 #include "world/KestovarDoc.h"
 
-// An application with the program's real template and commands: a world
+// The program's own application, with its template and commands: a world
 // record, the main frame with its bars and splitter, and the simulation view,
 // shown on the test screen. Messages run only while a test pumps them.
-class CTestApp : public CWinApp
+class CTestApp : public CKestovarApp
 {
 public:
     CTestApp();
-    void OnAbout();
     // Messages go to the recorder instead of message boxes.
     int ShowMessage(LPCTSTR pszText, UINT nType) override;
     // File names come from the test instead of the file dialogs.
@@ -30,9 +29,6 @@ public:
     RecordingServices* recorder = nullptr;
     std::vector<CString> proposedNames;  // what each dialog would have proposed
     CString answerName;                  // the name "typed"; empty cancels
-
-protected:
-    DECLARE_MESSAGE_MAP()
 };
 
 class AppFixture : public testing::Test

@@ -7,9 +7,7 @@
 #include "framework/core/CmdUI.h"
 #include "framework/win32/ResourceStrings.h"
 #include "res/resource.h"
-
-const UINT kGuiFixtureIndicators[6] = {ID_SEPARATOR,      ID_INDICATOR_YEARS, ID_INDICATOR_LIFETIME,
-                                       ID_INDICATOR_CAPS, ID_INDICATOR_NUM,   ID_INDICATOR_SCRL};
+#include "shell/MainFrame.h"
 
 namespace {
 
@@ -205,19 +203,8 @@ int GuiFixtureBarsFrame::OnCreate(LPCREATESTRUCT lpcs)
 {
     if (CFrameWnd::OnCreate(lpcs) == -1)
         return -1;
-    if (!m_toolBar.CreateEx(this, TBSTYLE_FLAT,
-                            WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY |
-                                CBRS_SIZE_DYNAMIC,
-                            CRect(0, 0, 0, 0), AFX_IDW_TOOLBAR) ||
-        !m_toolBar.LoadToolBar(IDR_MAINFRAME))
-        return -1;
-    if (!m_statusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, AFX_IDW_STATUS_BAR) ||
-        !m_statusBar.SetIndicators(kGuiFixtureIndicators, 6))
-        return -1;
-    m_toolBar.EnableDocking(CBRS_ALIGN_ANY);
-    EnableDocking(CBRS_ALIGN_ANY);
-    DockControlBar(&m_toolBar);
-    return 0;
+    // The program's own bars, made by the program's own code.
+    return CMainFrame::CreateBars(this, m_toolBar, m_statusBar) ? 0 : -1;
 }
 
 BOOL GuiFixtureBarsFrame::OnCommand(WPARAM wParam, LPARAM lParam)

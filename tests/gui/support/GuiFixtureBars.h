@@ -97,5 +97,3 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-// The program's status-bar indicators, in its order.
-extern const UINT kGuiFixtureIndicators[6];
