@@ -283,16 +283,13 @@ void CSplitterWnd::Paint(HDC hdc) const
     }
 }
 
-LRESULT CSplitterWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+void CSplitterWnd::PostDestroy()
 {
-    if (message == WM_DESTROY)
-    {
-        // A drag goes with the window, undrawn: its pixels go too.
-        m_pTracker.reset();
-        if (::GetCapture() == m_hWnd)
-            ::ReleaseCapture();
-    }
-    return CWnd::WindowProc(message, wParam, lParam);
+    // A drag goes with the window, undrawn: its pixels go too.
+    m_pTracker.reset();
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+    CWnd::PostDestroy();
 }
 
 void CSplitterWnd::OnSize(UINT nType, int, int)

@@ -84,7 +84,7 @@ public:
 
 protected:
     // Bookkeeping no handler can skip: a drag ends with the window.
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) final;
+    void PostDestroy() final;
 
     void OnSize(UINT nType, int cx, int cy);
     BOOL OnEraseBkgnd(CDC* pDC);
