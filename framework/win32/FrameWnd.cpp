@@ -6,6 +6,7 @@
 #include <dde.h>
 #include <shellapi.h>
 
+#include "framework/core/AppServices.h"
 #include "framework/core/CmdUI.h"
 #include "framework/core/DocTemplate.h"
 #include "framework/core/Document.h"
@@ -431,6 +432,13 @@ LRESULT CFrameWnd::OnDDETerminate(WPARAM wParam, LPARAM)
 
 void CFrameWnd::OnDropFiles(HDROP hDropInfo)
 {
+    // Files dropped while an open, a save, a print job or a modal loop is
+    // under way are not opened: they could interrupt it half-way.
+    if (AfxGetAppServices()->IsBusy())
+    {
+        ::DragFinish(hDropInfo);
+        return;
+    }
     ::SetActiveWindow(m_hWnd);
     ::SetForegroundWindow(m_hWnd);
     EndPrintPreview(FALSE);

@@ -6,6 +6,7 @@
 #include <dde.h>
 #include <shlobj.h>
 
+#include "framework/core/AppServices.h"
 #include "framework/core/FilePath.h"
 #include "framework/core/RecentFileList.h"
 #include "framework/core/FrameworkIds.h"
@@ -276,6 +277,34 @@ TEST_F(Shell, DdeRequestsOnTheSystemTopicOpenWorlds)
     EXPECT_EQ(3, client.acks);
     EXPECT_EQ(0, client.lastStatus & 0x8000);
     EXPECT_EQ(5, Doc()->m_nYears);
+}
+
+TEST_F(Shell, RequestsFromOutsideAreRefusedWhileSomethingIsUnderWay)
+{
+    app->EnableShellOpen();
+    wchar_t service[64] = L"";
+    ::GlobalGetAtomNameW(app->GetDdeServer().GetServiceAtom(), service, 64);
+    DdeClient client;
+    client.Initiate(Frame()->m_hWnd, service, L"system");
+    ASSERT_EQ(Frame()->m_hWnd, client.server);
+    const CString a = World("a.kvr", 1), b = World("b.kvr", 2);
+    app->OpenDocumentFile(a);
+    {
+        // As while a message box, a file dialog or a print job runs.
+        CBusyScope busy;
+        client.Execute(L"[open(\"" + b + L"\")]");
+        ASSERT_TRUE(Until([&] { return client.acks >= 1; }));
+        EXPECT_EQ(0, client.lastStatus & 0x8000);
+        Frame()->SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({b})));
+        EXPECT_EQ(AfxFullPath(a), Doc()->GetPathName());
+    }
+    // Once nothing is under way, the same requests are carried out.
+    client.Execute(L"[open(\"" + b + L"\")]");
+    ASSERT_TRUE(Until([&] { return client.acks >= 2; }));
+    EXPECT_EQ(0x8000, client.lastStatus & 0x8000);
+    EXPECT_EQ(AfxFullPath(b), Doc()->GetPathName());
+    Frame()->SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({a})));
+    EXPECT_EQ(AfxFullPath(a), Doc()->GetPathName());
 }
 
 TEST_F(Shell, SaveOfAWorldWithoutFileAsksProposingItsTitle)
