@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <map>
 
 #include "res/resource.h"
 #include "tests/gui/support/AppFixture.h"
+#include "tests/gui/support/ImportSlot.h"
 
 namespace {
 
@@ -20,14 +20,14 @@ public:
         s_calls.clear();
         s_pfnReal = reinterpret_cast<DestroyMenuFn>(
             reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "DestroyMenu")));
-        m_pSlot = FindImportSlot(reinterpret_cast<void*>(s_pfnReal));
+        m_pSlot = FindImport("user32.dll", "DestroyMenu");
         if (m_pSlot != nullptr)
-            Write(reinterpret_cast<void*>(&Counting));
+            WriteImportSlot(m_pSlot, reinterpret_cast<void*>(&Counting));
     }
     ~DestroyMenuCounter()
     {
         if (m_pSlot != nullptr)
-            Write(reinterpret_cast<void*>(s_pfnReal));
+            WriteImportSlot(m_pSlot, reinterpret_cast<void*>(s_pfnReal));
     }
     DestroyMenuCounter(const DestroyMenuCounter&) = delete;
     DestroyMenuCounter& operator=(const DestroyMenuCounter&) = delete;
@@ -42,32 +42,6 @@ private:
     {
         ++s_calls[hMenu];
         return s_pfnReal(hMenu);
-    }
-
-    // The entry of the program's import table that holds pfn.
-    static void** FindImportSlot(void* pfn)
-    {
-        auto* pBase = reinterpret_cast<BYTE*>(::GetModuleHandleW(nullptr));
-        const auto* pDos = reinterpret_cast<const IMAGE_DOS_HEADER*>(pBase);
-        const auto* pNt = reinterpret_cast<const IMAGE_NT_HEADERS*>(pBase + pDos->e_lfanew);
-        const IMAGE_DATA_DIRECTORY& dir = pNt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-        if (dir.VirtualAddress == 0)
-            return nullptr;
-        for (auto* pDesc = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(pBase + dir.VirtualAddress);
-             pDesc->Name != 0; ++pDesc)
-            for (auto* pThunk = reinterpret_cast<IMAGE_THUNK_DATA*>(pBase + pDesc->FirstThunk);
-                 pThunk->u1.Function != 0; ++pThunk)
-                if (reinterpret_cast<void*>(pThunk->u1.Function) == pfn)
-                    return reinterpret_cast<void**>(&pThunk->u1.Function);
-        return nullptr;
-    }
-
-    void Write(void* pfn)
-    {
-        DWORD dwOld = 0;
-        ::VirtualProtect(m_pSlot, sizeof(void*), PAGE_READWRITE, &dwOld);
-        std::memcpy(m_pSlot, &pfn, sizeof(pfn));
-        ::VirtualProtect(m_pSlot, sizeof(void*), dwOld, &dwOld);
     }
 
     static inline std::map<HMENU, int> s_calls;
