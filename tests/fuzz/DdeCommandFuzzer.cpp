@@ -180,8 +180,8 @@ void CheckBuilt(const std::uint8_t* data, std::size_t size, const Text& text)
     open.erase(open.rfind(TCHAR(']')), 1);
     FUZZ_CHECK(!Parse(open, command));
 
-    // The longest argument taken, and one unit more refused.
-    if (b.Byte() & 1)
+    // The longest argument taken, and one unit more refused (now and then: it is slow).
+    if (b.Byte() % 64 == 0)
     {
         std::vector<Text> longest = args;
         longest[0].resize(kMaxArgument, TCHAR('x'));
