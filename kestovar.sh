@@ -442,7 +442,7 @@ cmd_fuzz() {
     mkdir -p "$work"
     say "fuzzing $name for $seconds s (log: $log)"
     bash "$root/tests/fuzz/run-fuzzer.sh" "$exe" "$root/tests/fuzz" "$work" \
-      -max_total_time="$seconds" -timeout=60 >"$log" 2>&1 &
+      -max_total_time="$seconds" -timeout=60 </dev/null >"$log" 2>&1 &
     child_pid=$!
     wait "$child_pid"
     rc=$?
