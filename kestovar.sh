@@ -8,6 +8,7 @@
 #   ./kestovar.sh test    build every tree and run every test
 #   ./kestovar.sh bench   build the host tree and run the benchmarks
 #   ./kestovar.sh build   build every tree, run nothing
+#   ./kestovar.sh fuzz [seconds]  build the fuzz targets and run each (default 60 s)
 #
 # Build trees: build/host, build/host-asan, build/win32. Wine runs only in the
 # private prefix build/win32/wineprefix.
@@ -36,6 +37,8 @@ printer_packages=(cups printer-driver-cups-pdf libcups2:i386 poppler-utils)
 # configure, and Golly's bgolly, which its tests and benchmark compare against.
 tool_packages=(libcli11-dev libstb-dev)
 golly_packages=(golly)
+# The fuzzing tree: clang with libFuzzer and the sanitizers' runtime.
+fuzz_packages=(clang libclang-rt-14-dev llvm-14)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then
@@ -291,7 +294,7 @@ run_ctest() {
 
 cmd_test() {
   install_missing "${build_packages[@]}" "${tool_packages[@]}" "${golly_packages[@]}" "${win32_packages[@]}" \
-    "${wine_packages[@]}" "${screen_packages[@]}" "${printer_packages[@]}"
+    "${wine_packages[@]}" "${screen_packages[@]}" "${printer_packages[@]}" "${fuzz_packages[@]}"
   mkdir -p "$build"
   local tree built=()
   for tree in host host-asan win32; do
@@ -308,6 +311,7 @@ cmd_test() {
     [ "$tree" = win32 ] && prepare_wine
     run_ctest "$tree"
   done
+  fuzz_test_pass
   local line="$passed passed, $failed failed" problem
   [ "$skipped" -gt 0 ] && line+=", $skipped skipped"
   for problem in "${problems[@]}"; do
@@ -406,8 +410,84 @@ bench_cpu_share() {
   "$root/bench/win32/cpu_share.sh" "$exe" "$build/win32/bench/kestovar_bare_blit.exe" "${KESTOVAR_CPU_SECONDS:-20}"
 }
 
+# --- fuzzing ------------------------------------------------------------------
+
+# The libFuzzer targets of tests/fuzz in build/fuzz: clang, with address and
+# undefined-behaviour sanitizers, nothing else built there.
+fuzz_tree=$build/fuzz
+
+fuzz_compile() {
+  if [ ! -f "$fuzz_tree/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$fuzz_tree" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+      -DKESTOVAR_FUZZ=ON -DKESTOVAR_SANITIZE=ON || return 1
+  else
+    local out
+    out=$(cmake -S "$root" -B "$fuzz_tree" 2>&1) || { printf '%s\n' "$out"; return 1; }
+  fi
+  cmake --build "$fuzz_tree" --parallel "$jobs" --target kestovar_fuzzers
+}
+
+fuzz_environment() {
+  export UBSAN_OPTIONS=print_stacktrace=1
+  local symbolizer=/usr/lib/llvm-14/bin/llvm-symbolizer
+  [ -x "$symbolizer" ] && export ASAN_SYMBOLIZER_PATH=$symbolizer
+  return 0
+}
+
+# Inside the test command: every target a fixed number of runs (ctest in build/fuzz).
+fuzz_test_pass() {
+  say "building build/fuzz"
+  if ! fuzz_compile; then
+    problems+=("build failed in fuzz")
+    return
+  fi
+  fuzz_environment
+  run_ctest fuzz
+}
+
+# fuzz [SECONDS]: each target for SECONDS, keeping what it finds in
+# build/fuzz/fuzz-run/<target>/corpus; failing inputs go to .../artifacts.
+cmd_fuzz() {
+  local seconds=${1:-60}
+  [[ $seconds =~ ^[1-9][0-9]*$ ]] || die "fuzz: the time is a whole number of seconds, not '$seconds'"
+  install_missing "${build_packages[@]}" "${tool_packages[@]}" "${fuzz_packages[@]}"
+  mkdir -p "$build"
+  fuzz_compile || die "build failed in fuzz"
+  fuzz_environment
+  local name exe work log rc runs stats artifact result failures=0 count=0 reports=()
+  while read -r name exe; do
+    work=$fuzz_tree/fuzz-run/$name
+    log=$work/fuzz.log
+    mkdir -p "$work"
+    say "fuzzing $name for $seconds s (log: $log)"
+    bash "$root/tests/fuzz/run-fuzzer.sh" "$exe" "$root/tests/fuzz" "$work" \
+      -max_total_time="$seconds" -timeout=60 </dev/null >"$log" 2>&1 &
+    child_pid=$!
+    wait "$child_pid"
+    rc=$?
+    child_pid=
+    count=$((count + 1))
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+    stats=$(grep -E '^#[0-9]+' "$log" | tail -n 1 | grep -oE '(cov|ft): [0-9]+|corp: [0-9]+' | tr '\n' ' ')
+    if [ "$rc" -eq 0 ]; then
+      result="no failure"
+    else
+      failures=$((failures + 1))
+      artifact=$(sed -n 's/.*Test unit written to //p' "$log" | tail -n 1)
+      result="FAILED (exit code $rc${artifact:+, input $artifact}; see $log)"
+    fi
+    reports+=("$name: ${runs:-?} runs, ${stats:-no statistics }- $result")
+  done <"$fuzz_tree/fuzzers.txt"
+  local report
+  for report in "${reports[@]}"; do
+    say "$report"
+  done
+  say "fuzz: $count targets, $failures failed"
+  [ "$count" -gt 0 ] && [ "$failures" -eq 0 ]
+}
+
 usage() {
-  sed -n '2,13p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
+  sed -n '2,14p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
 }
 
 command=${1:-}
@@ -417,6 +497,7 @@ case $command in
   run) cmd_run "$@" ;;
   bench) cmd_bench "$@" ;;
   build) cmd_build ;;
+  fuzz) cmd_fuzz "$@" ;;
   -h | --help | help) usage ;;
   *) usage >&2; exit 2 ;;
 esac
