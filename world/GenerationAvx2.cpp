@@ -13,7 +13,11 @@
 
 #include "world/WorldGeometry.h"
 
+#ifdef __clang__
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
 #pragma GCC target("avx2")
+#endif
 
 #include "world/GenerationKernel.h"
 
@@ -63,5 +67,9 @@ void ComputeNextGenerationAvx2(std::uint8_t* cells, std::uint8_t* birth, std::ui
 {
     GenerationKernel<Avx2Lanes>::Step(cells, birth, death, lifetime, infinite);
 }
+
+#ifdef __clang__
+#pragma clang attribute pop
+#endif
 
 #endif
