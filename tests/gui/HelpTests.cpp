@@ -299,7 +299,8 @@ TEST_F(Help, HelpModeShowsItsPromptAndCursorUntilEscape)
     for (const Entry& entry : {Entry{"Shift+F1", true}, Entry{"tool-bar command", false}})
     {
         SCOPED_TRACE(entry.name);
-        // The idle text comes with the first idle pass after the frame shows.
+        // Help mode starts from the idle text, whatever the start-up left on the line.
+        Frame()->ShowIdleMessage();
         ASSERT_TRUE(PumpUntil([&] { return MessageLine() == "For Help, press F1"; })) << MessageLine();
         if (entry.byKey)  // typed on the keyboard, through the system's input queue
             Type({Key(VK_SHIFT, false), Key(VK_F1, false), Key(VK_F1, true), Key(VK_SHIFT, true)});
