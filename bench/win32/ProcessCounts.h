@@ -25,16 +25,20 @@ struct ProcessCounts
     int gdiOther = 0;  // palettes, colour spaces, metafiles
     int Gdi() const { return gdiDCs + gdiBitmaps + gdiBrushes + gdiPens + gdiFonts + gdiRegions + gdiOther; }
 
-    // USER objects found over every 16-bit handle index: windows of this
-    // process, menus, accelerator tables, cursors and icons.
+    // USER objects: the windows of this process (every top-level and
+    // message-only window and their descendants), and the menus, accelerator
+    // tables, cursors and icons found over every 16-bit handle index.
     int userWindows = 0;
     int userMenus = 0;
     int userAccelerators = 0;
     int userCursors = 0;
     int User() const { return userWindows + userMenus + userAccelerators + userCursors; }
 
-    // Kernel handles found by GetHandleInformation over the values 4 to kHandleScanEnd.
+    // Kernel handles: this process's entries in the system's handle list
+    // (NtQuerySystemInformation) or, where there is none, those found by
+    // GetHandleInformation over the values 4 to kHandleScanEnd.
     int handles = 0;
+    bool handlesFromSystemList = false;
     bool handlesBeyondScan = false;  // the last value scanned was in use: there may be more
 
     // The system's own counters, as they answer.
@@ -47,5 +51,5 @@ struct ProcessCounts
 constexpr std::uintptr_t kHandleScanEnd = 0x40000;
 
 // Counts this process's objects now. The GDI objects are counted first:
-// looking at a cursor makes two bitmaps for a moment, deleted at once.
+// looking at a cursor makes its bitmaps for a moment, deleted at once.
 ProcessCounts CountProcess();

@@ -107,10 +107,11 @@ CSoakProbe::CSoakProbe()
           m_duration / 1000, m_every / 1000);
     Write("probe: ws_kb and commit_kb: GetProcessMemoryInfo, WorkingSetSize and PagefileUsage\n");
     Write("probe: gdi: objects found by GetObjectType over the handle indices 1 to 65535\n");
-    Write("probe: user: windows of this process (IsWindow, GetWindowThreadProcessId), menus (IsMenu), "
-          "accelerator tables (CopyAcceleratorTable) and cursors and icons (GetIconInfo) over the handle "
-          "indices 1 to 65535\n");
-    Write("probe: handles: kernel handles found by GetHandleInformation over the values 4 to %lu\n",
+    Write("probe: user: windows of this process (every top-level and message-only window and their "
+          "descendants), menus (IsMenu), accelerator tables (CopyAcceleratorTable), cursors and icons "
+          "(GetIconInfo) over the even handle indices 2 to 65534\n");
+    Write("probe: handles: this process's kernel handles in NtQuerySystemInformation(SystemHandleInformation); "
+          "where that fails, found by GetHandleInformation over the values 4 to %lu, marked 'scan'\n",
           static_cast<unsigned long>(kHandleScanEnd - 4));
     Write("probe: gui_gdi, gui_user: GetGuiResources; handle_count: GetProcessHandleCount (0: not answered)\n");
     // A thread timer: its message is dispatched to OnTimer by the program's
@@ -211,10 +212,10 @@ void CSoakProbe::Sample(const char* what, const SoakState& state)
     const ProcessCounts c = CountProcess();
     const ULONGLONG took = ::GetTickCount64() - t0;
     Write("sample: %s t=%.0f panes=%dx%d zoom=%d extent4_panes=%d years=%d ws_kb=%llu commit_kb=%llu gdi=%d "
-          "user=%d handles=%d%s gui_gdi=%lu gui_user=%lu handle_count=%lu | dc=%d bitmap=%d brush=%d pen=%d "
+          "user=%d handles=%d%s%s gui_gdi=%lu gui_user=%lu handle_count=%lu | dc=%d bitmap=%d brush=%d pen=%d "
           "font=%d region=%d other=%d windows=%d menus=%d accel=%d cursors=%d count_ms=%llu\n",
           what, t, state.rows, state.cols, state.zoom, state.extentPanes, state.years,
-          c.workingSet / 1024, c.commit / 1024, c.Gdi(), c.User(), c.handles, c.handlesBeyondScan ? "+" : "",
+          c.workingSet / 1024, c.commit / 1024, c.Gdi(), c.User(), c.handles, c.handlesBeyondScan ? "+" : "", c.handlesFromSystemList ? "" : " scan",
           c.guiGdi, c.guiUser, c.handleCount, c.gdiDCs, c.gdiBitmaps, c.gdiBrushes, c.gdiPens, c.gdiFonts,
           c.gdiRegions, c.gdiOther, c.userWindows, c.userMenus, c.userAccelerators, c.userCursors, took);
 }
