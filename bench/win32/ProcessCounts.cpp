@@ -124,7 +124,8 @@ bool CountHandlesFromSystemList(ProcessCounts& counts)
         reinterpret_cast<void (*)()>(::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "NtQuerySystemInformation")));
     if (query == nullptr)
         return false;
-    std::vector<std::uintptr_t> buffer(1 << 14);
+    // Kept from one count to the next: the probe's own memory stays put between samples.
+    static std::vector<std::uintptr_t> buffer(1 << 14);
     for (int attempt = 0; attempt < 8; ++attempt)
     {
         ULONG length = 0;
@@ -139,7 +140,7 @@ bool CountHandlesFromSystemList(ProcessCounts& counts)
             return false;
         const ULONG entries = static_cast<ULONG>(buffer[0]);
         const auto* entry = reinterpret_cast<const SystemHandleEntry*>(buffer.data() + 1);
-        if ((entries + 1) * sizeof(SystemHandleEntry) > size)
+        if (sizeof buffer[0] + entries * sizeof(SystemHandleEntry) > size)
             return false;
         const DWORD self = ::GetCurrentProcessId();
         counts.handles = 0;
@@ -178,13 +179,6 @@ ProcessCounts CountProcess()
 {
     ProcessCounts counts;
     const HANDLE self = ::GetCurrentProcess();
-    PROCESS_MEMORY_COUNTERS memory = {};
-    memory.cb = sizeof memory;
-    if (::GetProcessMemoryInfo(self, &memory, sizeof memory))
-    {
-        counts.workingSet = memory.WorkingSetSize;
-        counts.commit = memory.PagefileUsage;
-    }
     counts.guiGdi = ::GetGuiResources(self, GR_GDIOBJECTS);
     counts.guiUser = ::GetGuiResources(self, GR_USEROBJECTS);
     if (!::GetProcessHandleCount(self, &counts.handleCount))
@@ -192,5 +186,13 @@ ProcessCounts CountProcess()
     CountGdi(counts);
     CountUser(counts);
     CountHandles(counts);
+    // Last, so that what the first count itself allocates is in the first figures.
+    PROCESS_MEMORY_COUNTERS memory = {};
+    memory.cb = sizeof memory;
+    if (::GetProcessMemoryInfo(self, &memory, sizeof memory))
+    {
+        counts.workingSet = memory.WorkingSetSize;
+        counts.commit = memory.PagefileUsage;
+    }
     return counts;
 }
