@@ -7,6 +7,7 @@
 #                         a screenshot to build/screenshot.png)
 #   ./kestovar.sh test    build every tree and run every test
 #   ./kestovar.sh bench   build the host tree and run the benchmarks
+#   ./kestovar.sh soak [MINUTES]  four panes at magnification 4 under Wine (30 min)
 #   ./kestovar.sh build   build every tree, run nothing
 #   ./kestovar.sh fuzz [seconds]  build the fuzz targets and run each (default 60 s)
 #
@@ -486,6 +487,28 @@ cmd_fuzz() {
   [ "$count" -gt 0 ] && [ "$failures" -eq 0 ]
 }
 
+# soak [MINUTES]: the soak build on a virtual screen of its own, logging its
+# memory, GDI and USER objects and handles; fails when any of them grew.
+cmd_soak() {
+  local minutes=${1:-30}
+  [[ $minutes =~ ^[1-9][0-9]*$ ]] || die "soak: the time is a whole number of minutes"
+  install_missing "${build_packages[@]}" "${win32_packages[@]}" "${wine_packages[@]}" "${screen_packages[@]}"
+  mkdir -p "$build"
+  compile win32 kestovar_soak || die "build failed"
+  local exe=$build/win32/bench/soak/Kestovar.exe
+  [ -f "$exe" ] || die "build produced no $exe"
+  # A prefix of its own: a test run ends every program in the tests' prefix.
+  wineprefix=$build/win32/soak/wineprefix
+  start_xvfb
+  prepare_wine
+  "$root/bench/soak.sh" "$exe" "$minutes" "$build/soak" &
+  child_pid=$!
+  wait "$child_pid"
+  local rc=$?
+  child_pid=
+  return "$rc"
+}
+
 usage() {
   sed -n '2,14p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
 }
@@ -496,6 +519,7 @@ case $command in
   test) cmd_test ;;
   run) cmd_run "$@" ;;
   bench) cmd_bench "$@" ;;
+  soak) cmd_soak "$@" ;;
   build) cmd_build ;;
   fuzz) cmd_fuzz "$@" ;;
   -h | --help | help) usage ;;
