@@ -138,7 +138,7 @@ void CALLBACK CSoakProbe::OnTimer(HWND, UINT, UINT_PTR, DWORD)
 SoakState CSoakProbe::ReadState() const
 {
     SoakState state;
-    CWnd* pMain = theApp.m_pMainWnd;
+    CWnd* pMain = AfxGetMainWnd();
     if (pMain == nullptr || pMain->m_hWnd == nullptr || !pMain->IsKindOf(RUNTIME_CLASS(CMainFrame)))
         return state;
     auto* pFrame = static_cast<CMainFrame*>(pMain);
