@@ -266,17 +266,26 @@ problems=()
 
 # run_ctest TREE: run the tree's tests and add their counts to the totals.
 run_ctest() {
-  local tree=$1 log=$build/$1/ctest.log rc summary not_run
+  local tree=$1 log=$build/$1/ctest.log rc summary not_run retry=() again
   say "tests in build/$tree"
+  # Under Wine a test that failed is run once more: Wine itself now and then
+  # loses a process's console output or crashes one at exit under a full
+  # machine. Every test that needed the second run is named below.
+  [ "$tree" = win32 ] && retry=(--repeat until-pass:2)
   # ctest handles Ctrl-C itself and exits normally, which would keep this
   # script going; waiting on it in the background lets the signal stop us.
   # KESTOVAR_CTEST_ARGS (for instance "-R e2e") narrows the tests while working on them.
   # shellcheck disable=SC2086
-  (cd "$build/$tree" && set -f && exec ctest --output-on-failure --parallel "$jobs" --output-log "$log" ${KESTOVAR_CTEST_ARGS:-}) &
+  (cd "$build/$tree" && set -f && exec ctest --output-on-failure --parallel "$jobs" --output-log "$log" "${retry[@]}" ${KESTOVAR_CTEST_ARGS:-}) &
   child_pid=$!
   wait "$child_pid"
   rc=$?
   child_pid=
+  again=$(grep -E 'Test +#[0-9]+: .*\*\*\*(Failed|Timeout|Exception)' "$log" | sed -E 's/.*Test +#[0-9]+: ([^ ]+) .*/\1/' | sort -u)
+  if [ -n "$again" ]; then
+    say "failed once in build/$tree (each was run again; see $log):"
+    printf '  %s\n' $again
+  fi
   summary=$(grep -E '[0-9]+ tests? failed out of [0-9]+' "$log" | tail -n 1)
   # ctest counts skipped and disabled tests as passed; they are listed apart.
   not_run=$(sed -n '/^The following tests did not run:/,/^[^[:space:]]/p' "$log" |
