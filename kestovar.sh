@@ -501,15 +501,18 @@ cmd_fuzz() {
 cmd_soak() {
   local minutes=${1:-30}
   [[ $minutes =~ ^[1-9][0-9]*$ ]] || die "soak: the time is a whole number of minutes"
-  install_missing "${build_packages[@]}" "${win32_packages[@]}" "${wine_packages[@]}" "${screen_packages[@]}"
+  install_missing "${build_packages[@]}" "${tool_packages[@]}" "${win32_packages[@]}" "${wine_packages[@]}" \
+    "${screen_packages[@]}"
   mkdir -p "$build"
-  compile win32 kestovar_soak || die "build failed"
+  compile win32 kestovar_soak kestovar_process_counts_tests || die "build failed"
   local exe=$build/win32/bench/soak/Kestovar.exe
   [ -f "$exe" ] || die "build produced no $exe"
   # A prefix of its own: a test run ends every program in the tests' prefix.
   wineprefix=$build/win32/soak/wineprefix
   start_xvfb
   prepare_wine
+  say "checking the probe's counts"
+  wine "$build/win32/bench/kestovar_process_counts_tests.exe" || die "the probe's counts are wrong"
   "$root/bench/soak.sh" "$exe" "$minutes" "$build/soak" &
   child_pid=$!
   wait "$child_pid"
