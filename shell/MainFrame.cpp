@@ -1,7 +1,8 @@
 #include "shell/MainFrame.h"
 
+#include <cwchar>
+
 #include "framework/core/CmdUI.h"
-#include "framework/win32/DCSelection.h"
 #include "res/resource.h"
 #include "world/KestovarDoc.h"
 
@@ -25,6 +26,8 @@ const UINT kIndicators[] = {
 
 constexpr int kYearsPane = 1;
 constexpr int kLifetimePane = 2;
+// "Прошло лет - " and the longest int, "-2147483648", with its end.
+constexpr int kYearsTextMax = 32;
 
 }  // namespace
 
@@ -74,31 +77,32 @@ BOOL CMainFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext)
                              WS_CHILD | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL | SPLS_DYNAMIC_SPLIT, AFX_IDW_PANE_FIRST);
 }
 
-void CMainFrame::FitPaneToText(int nIndex, const CString& text)
+void CMainFrame::FitPaneToText(int nIndex, LPCTSTR pszText)
 {
-    HFONT hFont = reinterpret_cast<HFONT>(m_statusBar.SendMessage(WM_GETFONT));
-    CClientDC dc(nullptr);
-    CSize extent;
-    {
-        const CDCSelection font(dc, hFont);
-        extent = dc.GetTextExtent(text, text.GetLength());
-    }
     UINT nID = 0, nStyle = 0;
     int cxWidth = 0;
     m_statusBar.GetPaneInfo(nIndex, nID, nStyle, cxWidth);
-    m_statusBar.SetPaneInfo(nIndex, nID, nStyle, extent.cx);
+    m_statusBar.SetPaneInfo(nIndex, nID, nStyle, m_statusBar.MeasureText(pszText));
 }
 
+// Both panes are formatted and measured again only when what they show changed:
+// the years change on every paint, and a running world allocates nothing.
 void CMainFrame::OnUpdateLifetimePane(CCmdUI* pCmdUI)
 {
     auto* pDoc = static_cast<CKestovarDoc*>(GetActiveDocument());
     if (pDoc == nullptr)
         return;
-    if (pDoc->m_bInfinite)
-        m_lifetimeText = _T("Время жизни клетки - бесконечно");
-    else
-        m_lifetimeText.Format(_T("Время жизни клетки L = %i"), static_cast<unsigned>(pDoc->m_nLifetime));
-    FitPaneToText(kLifetimePane, m_lifetimeText);
+    const int nShown = pDoc->m_bInfinite ? -1 : static_cast<int>(pDoc->m_nLifetime);
+    if (!m_bLifetimeShown || nShown != m_nLifetimeShown)
+    {
+        if (pDoc->m_bInfinite)
+            m_lifetimeText = _T("Время жизни клетки - бесконечно");
+        else
+            m_lifetimeText.Format(_T("Время жизни клетки L = %i"), static_cast<unsigned>(pDoc->m_nLifetime));
+        FitPaneToText(kLifetimePane, m_lifetimeText);
+        m_nLifetimeShown = nShown;
+        m_bLifetimeShown = true;
+    }
     pCmdUI->SetText(m_lifetimeText);
     pCmdUI->Enable(TRUE);
 }
@@ -108,8 +112,17 @@ void CMainFrame::OnUpdateYearsPane(CCmdUI* pCmdUI)
     auto* pDoc = static_cast<CKestovarDoc*>(GetActiveDocument());
     if (pDoc == nullptr)
         return;
-    m_yearsText.Format(_T("Прошло лет - %i"), static_cast<int>(pDoc->m_nYears));
-    FitPaneToText(kYearsPane, m_yearsText);
+    const int nYears = static_cast<int>(pDoc->m_nYears);
+    if (!m_bYearsShown || nYears != m_nYearsShown)
+    {
+        // Into a buffer of the text's greatest length: the string keeps its room.
+        wchar_t text[kYearsTextMax];
+        std::swprintf(text, kYearsTextMax, L"Прошло лет - %i", nYears);
+        m_yearsText = text;
+        FitPaneToText(kYearsPane, m_yearsText);
+        m_nYearsShown = nYears;
+        m_bYearsShown = true;
+    }
     pCmdUI->SetText(m_yearsText);
     pCmdUI->Enable(TRUE);
 }

@@ -31,8 +31,14 @@ protected:
     int OnCreate(LPCREATESTRUCT lpcs);
     void OnUpdateLifetimePane(CCmdUI* pCmdUI);
     void OnUpdateYearsPane(CCmdUI* pCmdUI);
-    // Sets pane nIndex to the width of text in the status bar's font.
-    void FitPaneToText(int nIndex, const CString& text);
+    // Sets pane nIndex to the width of the text in the status bar's font.
+    void FitPaneToText(int nIndex, LPCTSTR pszText);
+
+    // What the two panes show now, so they are formatted and measured only on a change.
+    bool m_bYearsShown = false;
+    int m_nYearsShown = 0;
+    bool m_bLifetimeShown = false;
+    int m_nLifetimeShown = 0;  // the lifetime, or -1 for infinite
 
     DECLARE_MESSAGE_MAP()
 };

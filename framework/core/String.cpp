@@ -185,8 +185,7 @@ CString& CString::operator+=(TCHAR ch)
 
 int CString::Compare(LPCTSTR psz) const
 {
-    const CString other(psz);
-    return Sign(m_str.compare(other.m_str));
+    return Sign(m_str.compare(0, m_str.size(), psz != nullptr ? psz : _T(""), Length(psz)));
 }
 
 int CString::CompareNoCase(LPCTSTR psz) const

@@ -309,13 +309,17 @@ void CFrameWnd::OnInitMenuPopup(HMENU hMenu, UINT, BOOL bSysMenu)
 
 void CFrameWnd::OnIdleUpdateCmdUI()
 {
-    if (m_hWnd == nullptr || !IsWindowVisible())
+    if (m_hWnd == nullptr || m_bInIdleUpdate || !IsWindowVisible())
         return;
-    // Bars are asked in a copy: an update handler may add or remove bars.
-    const std::vector<CControlBar*> bars = m_bars;
-    for (CControlBar* pBar : bars)
-        if (pBar->m_hWnd != nullptr && pBar->IsVisible())
+    // Bars are asked in a copy, since an update handler may add or remove bars;
+    // the copy keeps its room, so a running program allocates nothing here.
+    m_bInIdleUpdate = true;
+    m_idleBars.assign(m_bars.begin(), m_bars.end());
+    for (CControlBar* pBar : m_idleBars)
+        if (std::find(m_bars.begin(), m_bars.end(), pBar) != m_bars.end() && pBar->m_hWnd != nullptr &&
+            pBar->IsVisible())
             pBar->OnUpdateCmdUI(this, TRUE);
+    m_bInIdleUpdate = false;
 }
 
 LRESULT CFrameWnd::OnIdleUpdateCmdUIMessage(WPARAM, LPARAM)

@@ -148,6 +148,8 @@ protected:
     CString m_strTitle;
     CView* m_pViewActive = nullptr;
     std::vector<CControlBar*> m_bars;
+    std::vector<CControlBar*> m_idleBars;  // the bars an idle pass asks, its room kept between passes
+    bool m_bInIdleUpdate = false;
     DWORD m_dwDockSites = 0;
     CRect m_rcPane;
     bool m_bInRecalcLayout = false;

@@ -5,7 +5,6 @@
 
 #include <commctrl.h>
 
-#include "framework/win32/DCSelection.h"
 #include "framework/win32/FrameWnd.h"
 #include "framework/win32/StatusCmdUI.h"
 
@@ -69,6 +68,8 @@ CStatusBar::~CStatusBar()
 {
     if (m_hWnd != nullptr && ::IsWindow(m_hWnd))
         ::DestroyWindow(m_hWnd);
+    if (m_hdcMeasure != nullptr)
+        ::DeleteDC(m_hdcMeasure);
     if (m_hFont != nullptr)
         ::DeleteObject(m_hFont);
 }
@@ -93,20 +94,34 @@ BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
     return TRUE;
 }
 
-int CStatusBar::MeasureText(LPCTSTR pszText) const
+HFONT CStatusBar::MeasuringFont() const
 {
-    // Before the window exists, in the font it is going to get.
+    // Before the window exists, the font it is going to get.
     if (m_hWnd == nullptr && m_hFont == nullptr)
         m_hFont = CreateStatusFont();
     HFONT hFont = m_hWnd != nullptr ? GetFont() : m_hFont;
-    if (hFont == nullptr)
-        hFont = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+    return hFont != nullptr ? hFont : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+}
+
+HDC CStatusBar::MeasuringDC() const
+{
+    // One memory context like the screen's, kept: the panes are measured on every
+    // change of their texts, and asking for the screen's context each time costs
+    // a round trip to the window server under Wine.
+    if (m_hdcMeasure == nullptr)
+        m_hdcMeasure = ::CreateCompatibleDC(nullptr);
+    if (m_hdcMeasure != nullptr)
+        ::SelectObject(m_hdcMeasure, MeasuringFont());
+    return m_hdcMeasure;
+}
+
+int CStatusBar::MeasureText(LPCTSTR pszText) const
+{
     SIZE size = {0, 0};
     const int n = pszText != nullptr ? ::lstrlenW(pszText) : 0;
-    CClientDC dc(nullptr);
-    const CDCSelection font(dc, hFont);
-    if (n > 0)
-        ::GetTextExtentPoint32W(dc.m_hDC, pszText, n, &size);
+    HDC hdc = MeasuringDC();
+    if (n > 0 && hdc != nullptr)
+        ::GetTextExtentPoint32W(hdc, pszText, n, &size);
     return size.cx;
 }
 
@@ -202,7 +217,7 @@ BOOL CStatusBar::SetPaneText(int nIndex, LPCTSTR lpszNewText, BOOL bUpdate)
     if (nIndex < 0 || nIndex >= GetCount())
         return FALSE;
     Pane& pane = m_panes[static_cast<size_t>(nIndex)];
-    const CString text(lpszNewText != nullptr ? lpszNewText : _T(""));
+    LPCTSTR text = lpszNewText != nullptr ? lpszNewText : _T("");
     if (pane.text == text)
         return TRUE;
     pane.text = text;
@@ -256,7 +271,7 @@ void CStatusBar::LayoutPanes()
         else
             cxFixed += pane.cxText + kPanePadding;
     }
-    std::vector<int> edges;
+    int edges[kMaxPanes];
     int x = 0;
     for (int i = 0; i < GetCount(); ++i)
     {
@@ -265,11 +280,12 @@ void CStatusBar::LayoutPanes()
         if (i == iStretch)
             cx = std::max(cx, cxAvail - cxFixed);
         x += cx;
-        edges.push_back(x);
+        edges[i] = x;
     }
-    if (edges.empty())
-        edges.push_back(-1);
-    SendMessage(SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
+    int nParts = GetCount();
+    if (nParts == 0)
+        edges[nParts++] = -1;
+    SendMessage(SB_SETPARTS, static_cast<WPARAM>(nParts), reinterpret_cast<LPARAM>(edges));
 }
 
 void CStatusBar::SetSizeGrip(bool bGrip)
@@ -303,14 +319,8 @@ CSize CStatusBar::CalcFixedLayout(BOOL bStretch, BOOL)
 {
     const CRect in = CalcInsets(TRUE);
     TEXTMETRICW tm = {};
-    HFONT hFont = m_hWnd != nullptr ? GetFont() : m_hFont;
-    if (hFont == nullptr)
-        hFont = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
-    {
-        CClientDC dc(nullptr);
-        const CDCSelection font(dc, hFont);
-        ::GetTextMetricsW(dc.m_hDC, &tm);
-    }
+    if (HDC hdc = MeasuringDC())
+        ::GetTextMetricsW(hdc, &tm);
 
     int borders[3] = {kDefaultBorderX, kDefaultBorderY, kDefaultBorderGap};
     if (m_hWnd != nullptr)
@@ -331,13 +341,13 @@ CSize CStatusBar::CalcFixedLayout(BOOL bStretch, BOOL)
     return CSize(cx, cy + in.top + in.bottom);
 }
 
-void CStatusBar::UpdateKeyIndicator(int nIndex)
+void CStatusBar::UpdateKeyIndicator(int nIndex, const BYTE* keys)
 {
     const Pane& pane = m_panes[static_cast<size_t>(nIndex)];
     const int vk = KeyForIndicator(pane.nID);
     if (vk == 0)
         return;
-    const bool bOn = (::GetKeyState(vk) & 1) != 0;
+    const bool bOn = (keys[vk] & 1) != 0;
     SetPaneText(nIndex, bOn ? pane.label.GetString() : _T(""));
 }
 
@@ -346,13 +356,17 @@ void CStatusBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL)
     if (m_hWnd == nullptr || !IsVisible())
         return;
     CStatusCmdUI state(this);
+    // The lock keys' states, read once for the pass.
+    BYTE keys[256] = {};
+    const bool bKeys = ::GetKeyboardState(keys) != FALSE;
     // Pane 0 is the frame's message line; the others ask their update handlers.
     for (int i = 0; i < GetCount(); ++i)
     {
         const UINT nID = m_panes[static_cast<size_t>(i)].nID;
         if (nID == ID_SEPARATOR)
             continue;
-        UpdateKeyIndicator(i);
+        if (bKeys)
+            UpdateKeyIndicator(i, keys);
         state.m_nIndex = static_cast<UINT>(i);
         state.m_nIndexMax = static_cast<UINT>(GetCount());
         state.m_nID = nID;

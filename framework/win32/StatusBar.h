@@ -71,8 +71,12 @@ protected:
     void ShowPaneText(int nIndex);
     // The size grip sits in the frame's bottom-right corner while the frame can be resized.
     void SetSizeGrip(bool bGrip);
-    // CAP, NUM and SCRL show their text while the lock is on.
-    void UpdateKeyIndicator(int nIndex);
+    // CAP, NUM and SCRL show their text while the lock is on (keys: the keyboard's state).
+    void UpdateKeyIndicator(int nIndex, const BYTE* keys);
+    // The bar's font, or before the window exists the font it is going to get.
+    HFONT MeasuringFont() const;
+    // A memory context in the bar's font, made once, where texts are measured.
+    HDC MeasuringDC() const;
 
     struct Pane
     {
@@ -84,5 +88,6 @@ protected:
         bool bPending = false;  // text not yet handed to the control
     };
     std::vector<Pane> m_panes;
-    mutable HFONT m_hFont = nullptr;  // the status font of the system, owned
+    mutable HFONT m_hFont = nullptr;      // the status font of the system, owned
+    mutable HDC m_hdcMeasure = nullptr;  // owned
 };

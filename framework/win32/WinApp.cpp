@@ -116,11 +116,8 @@ BOOL CWinApp::PreTranslateMessage(MSG* pMsg)
     return FALSE;
 }
 
-BOOL CWinApp::PumpMessage()
+void CWinApp::DispatchThreadMessage(MSG& msg)
 {
-    MSG msg;
-    if (!::GetMessageW(&msg, nullptr, 0, 0))
-        return FALSE;
     if (!PreTranslateMessage(&msg))
     {
         ::TranslateMessage(&msg);
@@ -128,6 +125,14 @@ BOOL CWinApp::PumpMessage()
     }
     if (IsIdleMessage(&msg))
         m_bIdlePending = true;
+}
+
+BOOL CWinApp::PumpMessage()
+{
+    MSG msg;
+    if (!::GetMessageW(&msg, nullptr, 0, 0))
+        return FALSE;
+    DispatchThreadMessage(msg);
     return TRUE;
 }
 
@@ -151,18 +156,26 @@ int CWinApp::Run()
     MSG msg;
     for (;;)
     {
-        while (m_bIdlePending && !::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE))
+        // While an idle pass is owed, each look at the queue takes the message
+        // it finds; the pass runs once the queue is empty. Then the loop waits.
+        while (m_bIdlePending)
         {
-            if (!OnIdle(lIdleCount++))
-                m_bIdlePending = false;
-        }
-        do
-        {
-            if (!PumpMessage())
-                return ExitInstance();
-            if (m_bIdlePending)
+            if (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            {
+                if (msg.message == WM_QUIT)
+                    return ExitInstance();
+                DispatchThreadMessage(msg);
                 lIdleCount = 0;
-        } while (::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE));
+            }
+            else if (!OnIdle(lIdleCount++))
+            {
+                m_bIdlePending = false;
+            }
+        }
+        if (!PumpMessage())
+            return ExitInstance();
+        if (m_bIdlePending)
+            lIdleCount = 0;
     }
 }
 

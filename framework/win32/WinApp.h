@@ -37,6 +37,8 @@ public:
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     // Gets and dispatches one message; FALSE on WM_QUIT.
     BOOL PumpMessage();
+    // Pre-translates and dispatches a message taken from the queue.
+    void DispatchThreadMessage(MSG& msg);
     // Whether a message counts as activity after which the loop falls idle again.
     virtual BOOL IsIdleMessage(const MSG* pMsg);
 

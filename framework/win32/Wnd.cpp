@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 
 #include "framework/win32/DC.h"
 #include "framework/win32/FrameWnd.h"
@@ -13,7 +14,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr LPCTSTR kWndProp = L"KestovarWnd";
 // Room for a registered class's name: its style, cursor, brush and icon in hexadecimal.
 constexpr int kMaxClassName = 96;
 
@@ -32,6 +32,15 @@ struct CurrentMessage
     LPARAM lParam;
 };
 thread_local CurrentMessage t_current = {};
+
+// The object attached to each window of this thread, by handle. Every message
+// dispatched looks its window up here; a window property would hold the same
+// link, but under Wine reading one is a round trip to the window server.
+std::unordered_map<HWND, CWnd*>& WindowObjects()
+{
+    thread_local std::unordered_map<HWND, CWnd*> objects;
+    return objects;
+}
 
 }  // namespace
 
@@ -114,13 +123,15 @@ CWnd* CWnd::FromHandle(HWND hWnd)
 {
     if (hWnd == nullptr)
         return nullptr;
-    return static_cast<CWnd*>(::GetPropW(hWnd, kWndProp));
+    const auto& objects = WindowObjects();
+    const auto it = objects.find(hWnd);
+    return it != objects.end() ? it->second : nullptr;
 }
 
 void CWnd::Attach(HWND hWnd)
 {
     m_hWnd = hWnd;
-    ::SetPropW(hWnd, kWndProp, this);
+    WindowObjects()[hWnd] = this;
     const auto proc = reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(hWnd, GWLP_WNDPROC));
     if (proc != AfxWndProc)
     {
@@ -133,7 +144,9 @@ void CWnd::DetachFromWindow()
 {
     if (m_hWnd == nullptr)
         return;
-    ::RemovePropW(m_hWnd, kWndProp);
+    const auto it = WindowObjects().find(m_hWnd);
+    if (it != WindowObjects().end() && it->second == this)
+        WindowObjects().erase(it);
     if (m_pfnSuper != nullptr)
         ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
     m_pfnSuper = nullptr;

@@ -174,7 +174,6 @@ ON_COMMAND_RANGE(ID_LIFETIME_UP, ID_LIFETIME_INFINITE, OnHandledCommand)
 ON_UPDATE_COMMAND_UI_RANGE(ID_FILE_NEW, ID_FILE_SAVE, OnUpdateHandled)
 ON_UPDATE_COMMAND_UI_RANGE(ID_ZOOM_2, ID_ZOOM_1, OnUpdateHandled)
 ON_UPDATE_COMMAND_UI_RANGE(ID_LIFETIME_UP, ID_LIFETIME_INFINITE, OnUpdateHandled)
-ON_UPDATE_COMMAND_UI(ID_INDICATOR_YEARS, OnUpdateYearsPane)
 ON_UPDATE_COMMAND_UI(ID_INDICATOR_LIFETIME, OnUpdateLifetimePane)
 END_MESSAGE_MAP()
 
@@ -231,29 +230,6 @@ void GuiFixtureBarsFrame::OnUpdateHandled(CCmdUI* pCmdUI)
         pCmdUI->Enable(enable->second);
     if (check != m_check.end())
         pCmdUI->SetCheck(check->second);
-}
-
-void GuiFixtureBarsFrame::OnUpdateYearsPane(CCmdUI* pCmdUI)
-{
-    ++m_nYearsUpdates;
-    CString text;
-    text.Format(_T("Прошло лет - %i"), m_nYears);
-    // Measured in the status bar's font on the screen, as the program does.
-    HDC hdc = ::GetDC(nullptr);
-    HFONT hFont = m_statusBar.GetFont();
-    HGDIOBJ old = hFont != nullptr ? ::SelectObject(hdc, hFont) : nullptr;
-    SIZE size = {0, 0};
-    ::GetTextExtentPoint32W(hdc, text.GetString(), text.GetLength(), &size);
-    if (hFont != nullptr)
-        ::SelectObject(hdc, old);
-    ::ReleaseDC(nullptr, hdc);
-    UINT nID = 0;
-    UINT nStyle = 0;
-    int cx = 0;
-    m_statusBar.GetPaneInfo(1, nID, nStyle, cx);
-    m_statusBar.SetPaneInfo(1, nID, nStyle, size.cx);
-    pCmdUI->SetText(text);
-    pCmdUI->Enable(TRUE);
 }
 
 void GuiFixtureBarsFrame::OnUpdateLifetimePane(CCmdUI* pCmdUI)

@@ -80,9 +80,6 @@ public:
     std::vector<UINT> m_commandsRun;                      // commands the handlers carried out
     std::vector<std::pair<WPARAM, LPARAM>> m_wmCommands;  // WM_COMMAND messages the frame received
 
-    // The years pane, as the program shows it: "Прошло лет - N" at its text width.
-    int m_nYears = 0;
-    int m_nYearsUpdates = 0;
     // The lifetime pane: enabled or not by its update handler.
     BOOL m_bLifetimeEnabled = TRUE;
 
@@ -91,7 +88,6 @@ protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnHandledCommand(UINT nID);
     void OnUpdateHandled(CCmdUI* pCmdUI);
-    void OnUpdateYearsPane(CCmdUI* pCmdUI);
     void OnUpdateLifetimePane(CCmdUI* pCmdUI);
 
     DECLARE_MESSAGE_MAP()
