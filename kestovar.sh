@@ -411,13 +411,15 @@ cmd_bench() {
 }
 
 # The CPU share of a running world, Kestovar.exe against the bare blit, on a
-# 1600 x 1200 virtual screen of its own (KESTOVAR_CPU_SECONDS per program, default 20).
+# 1600 x 1200 virtual screen of its own (KESTOVAR_CPU_SECONDS per program and
+# round, default 20; KESTOVAR_CPU_ROUNDS, default 3).
 bench_cpu_share() {
   local exe
   exe=$(head -n 1 "$build/win32/kestovar-program.txt" 2>/dev/null)
   [ -f "$exe" ] || die "the program is not built ($build/win32)"
   say "CPU share of a dense world running, maximized in a 1600 x 1200 Wine desktop (per cent of one core):"
-  "$root/bench/win32/cpu_share.sh" "$exe" "$build/win32/bench/kestovar_bare_blit.exe" "${KESTOVAR_CPU_SECONDS:-20}"
+  "$root/bench/win32/cpu_share.sh" "$exe" "$build/win32/bench/kestovar_bare_blit.exe" \
+    "${KESTOVAR_CPU_SECONDS:-20}" "${KESTOVAR_CPU_ROUNDS:-3}"
 }
 
 # --- fuzzing ------------------------------------------------------------------

@@ -175,6 +175,13 @@ void CountHandles(ProcessCounts& counts)
 
 }  // namespace
 
+int CountGdiObjects()
+{
+    ProcessCounts counts;
+    CountGdi(counts);
+    return counts.Gdi();
+}
+
 ProcessCounts CountProcess()
 {
     ProcessCounts counts;

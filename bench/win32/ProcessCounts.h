@@ -53,3 +53,5 @@ constexpr std::uintptr_t kHandleScanEnd = 0x40000;
 // Counts this process's objects now. The GDI objects are counted first:
 // looking at a cursor makes its bitmaps for a moment, deleted at once.
 ProcessCounts CountProcess();
+// The GDI objects alone, as CountProcess counts them.
+int CountGdiObjects();

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include <commctrl.h>
+#include <uxtheme.h>
 
 #include "framework/win32/FrameWnd.h"
 #include "framework/win32/StatusCmdUI.h"
@@ -82,6 +83,10 @@ BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
     const DWORD dwWndStyle = SplitStyle(dwStyle) | CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER;
     if (!CWnd::CreateEx(0, STATUSCLASSNAMEW, nullptr, dwWndStyle, CRect(0, 0, 0, 0), pParentWnd, nID))
         return FALSE;
+    // The classic look, which the system gives the status bar of a program that
+    // asks for no newer common controls. Wine themes it anyway, and there its
+    // themed drawing of one pane costs more than the rest of a paint cycle.
+    ::SetWindowTheme(m_hWnd, L" ", L" ");
     // The bar draws and measures in the system's status font; WM_GETFONT hands it out.
     if (m_hFont == nullptr)
         m_hFont = CreateStatusFont();
