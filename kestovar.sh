@@ -506,16 +506,17 @@ cmd_soak() {
   install_missing "${build_packages[@]}" "${tool_packages[@]}" "${win32_packages[@]}" "${wine_packages[@]}" \
     "${screen_packages[@]}"
   mkdir -p "$build"
-  compile win32 kestovar_soak kestovar_process_counts_tests || die "build failed"
-  local exe=$build/win32/bench/soak/Kestovar.exe
+  compile win32 kestovar_soak kestovar_process_counts_tests kestovar_window_list || die "build failed"
+  local exe=$build/win32/bench/soak/Kestovar.exe lister=$build/win32/tests/kestovar_window_list.exe
   [ -f "$exe" ] || die "build produced no $exe"
+  [ -f "$lister" ] || die "build produced no $lister"
   # A prefix of its own: a test run ends every program in the tests' prefix.
   wineprefix=$build/win32/soak/wineprefix
   start_xvfb
   prepare_wine
   say "checking the probe's counts"
   wine "$build/win32/bench/kestovar_process_counts_tests.exe" || die "the probe's counts are wrong"
-  "$root/bench/soak.sh" "$exe" "$minutes" "$build/soak" &
+  "$root/bench/soak.sh" "$exe" "$minutes" "$build/soak" "$lister" &
   child_pid=$!
   wait "$child_pid"
   local rc=$?

@@ -3,9 +3,10 @@
 # time, with the soak build's probe logging memory, GDI and USER objects and
 # handles from inside the process (bench/win32/SoakProbe.cpp).
 #
-#   bench/soak.sh EXE MINUTES OUTDIR
+#   bench/soak.sh EXE MINUTES OUTDIR LISTER
 #
-# EXE is the soak build's Kestovar.exe. DISPLAY (a virtual screen with the
+# EXE is the soak build's Kestovar.exe, LISTER the tests' window lister
+# (kestovar_window_list.exe), which tells when the program's window is active. DISPLAY (a virtual screen with the
 # Wine desktop maximizing windows) and WINEPREFIX must be set up; kestovar.sh
 # soak does that. Drives the program as a user would: the magnification menu,
 # then View > Split placed with Enter, then one page of the scroll bars towards
@@ -15,7 +16,7 @@
 # come and go between the first and the last sample, 512) can be set.
 set -u -o pipefail
 
-exe=$1 minutes=$2 out=$3
+exe=$1 minutes=$2 out=$3 kv_lister=$4
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$here/../tests/e2e/screen.sh"
 
