@@ -46,15 +46,7 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        app->SetRegistryKey(kRegistryKey);
-        app->GetProfile()->DeleteProfile();
-        app->LoadStdProfileSettings(16);
-    }
-    void TearDown() override
-    {
-        if (app->GetProfile() != nullptr)
-            app->GetProfile()->DeleteProfile();
-        AppFixture::TearDown();
+        UseTestProfile(kRegistryKey);
     }
 
     // The recent files as the registry holds them, File1 first.

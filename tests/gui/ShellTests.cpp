@@ -49,15 +49,7 @@ protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        app->SetRegistryKey(TestRegistryKey());
-        app->GetProfile()->DeleteProfile();
-        app->LoadStdProfileSettings(16);
-    }
-    void TearDown() override
-    {
-        if (app->GetProfile() != nullptr)
-            app->GetProfile()->DeleteProfile();
-        AppFixture::TearDown();
+        UseTestProfile(TestRegistryKey());
     }
 
     CString World(const char* name, std::uint8_t years) { return WriteEmptyWorld(dir, name, years); }

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "framework/win32/RegistryProfile.h"
 #include "framework/win32/ResourceStrings.h"
 #include "res/resource.h"
 
@@ -52,8 +53,18 @@ void AppFixture::SetUp()
     PumpPending();
 }
 
+void AppFixture::UseTestProfile(LPCTSTR pszRegistryKey)
+{
+    app->SetRegistryKey(pszRegistryKey);
+    app->GetProfile()->DeleteProfile();
+    app->LoadStdProfileSettings(16);
+    m_bTestProfile = true;
+}
+
 void AppFixture::TearDown()
 {
+    if (m_bTestProfile && app->GetProfile() != nullptr)
+        app->GetProfile()->DeleteProfile();
     if (app->m_pMainWnd != nullptr && app->m_pMainWnd->m_hWnd != nullptr)
         app->m_pMainWnd->DestroyWindow();
     // Drop what is left in the queue, the quit message included.

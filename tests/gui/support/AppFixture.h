@@ -48,6 +48,9 @@ protected:
     void PressKey(UINT vk, bool shift = false, bool control = false);
     // A command as the menu would send it.
     void Command(UINT nID);
+    // The application keeps its profile under the key, with up to 16 recent
+    // files: empty at the start and removed again when the test ends.
+    void UseTestProfile(LPCTSTR pszRegistryKey);
 
     CMainFrame* Frame() const;
     CKestovarView* View() const;
@@ -60,4 +63,7 @@ protected:
     std::unique_ptr<CTestApp> app;
     RecordingServices services;
     std::vector<TimerRequest> startupTimers;  // the SetTimer calls made while the first world was set up
+
+private:
+    bool m_bTestProfile = false;
 };
