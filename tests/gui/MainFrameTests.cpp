@@ -250,7 +250,8 @@ TEST_F(MainFrame, EachOfFourPanesRunsItsOwnTimerAndEveryPaneStepsTheWorld)
 TEST_F(MainFrame, MessageLineShowsPromptsAndTheIdleText)
 {
     CStatusBar& bar = Frame()->m_statusBar;
-    ASSERT_TRUE(PumpUntil([&] { return ShownText(bar, 0) == CString(_T("For Help, press F1")); }));
+    ASSERT_TRUE(PumpUntil([&] { return ShownText(bar, 0) == CString(_T("For Help, press F1")); }))
+        << "shown: \"" << ShownText(bar, 0).ToUtf8() << "\", held: \"" << bar.GetPaneText(0).ToUtf8() << "\"";
     // What the menus and the tool bar's buttons tell the frame, in turn.
     struct Case
     {

@@ -50,6 +50,13 @@ void AppFixture::SetUp()
     ASSERT_NE(nullptr, app->m_pMainWnd);
     app->m_pMainWnd->ShowWindow(SW_SHOWMAXIMIZED);
     app->m_pMainWnd->UpdateWindow();
+    // The pointer rests over the picture, away from the bars: left over a tool
+    // bar button by an earlier test, it would put that button's prompt on the
+    // message line, as it does for a user.
+    CRect rcView;
+    View()->GetClientRect(&rcView);
+    View()->ClientToScreen(&rcView);
+    ::SetCursorPos(rcView.CenterPoint().x, rcView.CenterPoint().y);
     PumpPending();
 }
 
