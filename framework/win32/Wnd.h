@@ -38,7 +38,8 @@ public:
     HWND GetSafeHwnd() const { return m_hWnd; }
     operator HWND() const { return m_hWnd; }
 
-    // The object linked to the window, or null for a window the framework does not know.
+    // The object linked to the window, or null for a window the framework does not
+    // know; windows are looked up on the thread that attached them.
     static CWnd* FromHandle(HWND hWnd);
 
     // Creation. PreCreateWindow may change the parameters; a null class name

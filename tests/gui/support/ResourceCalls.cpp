@@ -14,7 +14,7 @@ const char* g_firstGdiCall = "";
 
 // One counting stand-in per function: it counts the call and hands it on to
 // the function its slot held before.
-#define KV_COUNTED(ret, name, params, args)                                                           \
+#define KV_COUNTED_GDI(ret, name, params, args)                                                         \
     ret(WINAPI* g_##name) params = nullptr;                                                           \
     ret WINAPI Counted_##name params                                                                  \
     {                                                                                                 \
@@ -23,7 +23,7 @@ const char* g_firstGdiCall = "";
         return g_##name args;                                                                         \
     }
 
-#define KV_COUNTED_CRT(name, ret, params, args)                                                        \
+#define KV_COUNTED_CRT(ret, name, params, args)                                                        \
     ret(__cdecl* g_##name) params = nullptr;                                                          \
     ret __cdecl Counted_##name params                                                                 \
     {                                                                                                 \
@@ -31,28 +31,28 @@ const char* g_firstGdiCall = "";
         return g_##name args;                                                                         \
     }
 
-KV_COUNTED_CRT(malloc, void*, (std::size_t n), (n))
-KV_COUNTED_CRT(calloc, void*, (std::size_t n, std::size_t size), (n, size))
-KV_COUNTED_CRT(realloc, void*, (void* p, std::size_t n), (p, n))
+KV_COUNTED_CRT(void*, malloc, (std::size_t n), (n))
+KV_COUNTED_CRT(void*, calloc, (std::size_t n, std::size_t size), (n, size))
+KV_COUNTED_CRT(void*, realloc, (void* p, std::size_t n), (p, n))
 
-KV_COUNTED(HDC, CreateCompatibleDC, (HDC hdc), (hdc))
-KV_COUNTED(HDC, CreateDCW, (LPCWSTR a, LPCWSTR b, LPCWSTR c, const DEVMODEW* d), (a, b, c, d))
-KV_COUNTED(HBITMAP, CreateCompatibleBitmap, (HDC hdc, int cx, int cy), (hdc, cx, cy))
-KV_COUNTED(HBITMAP, CreateBitmap, (int cx, int cy, UINT planes, UINT bits, const void* p),
+KV_COUNTED_GDI(HDC, CreateCompatibleDC, (HDC hdc), (hdc))
+KV_COUNTED_GDI(HDC, CreateDCW, (LPCWSTR a, LPCWSTR b, LPCWSTR c, const DEVMODEW* d), (a, b, c, d))
+KV_COUNTED_GDI(HBITMAP, CreateCompatibleBitmap, (HDC hdc, int cx, int cy), (hdc, cx, cy))
+KV_COUNTED_GDI(HBITMAP, CreateBitmap, (int cx, int cy, UINT planes, UINT bits, const void* p),
            (cx, cy, planes, bits, p))
-KV_COUNTED(HBITMAP, CreateDIBSection,
+KV_COUNTED_GDI(HBITMAP, CreateDIBSection,
            (HDC hdc, const BITMAPINFO* bmi, UINT usage, void** bits, HANDLE section, DWORD offset),
            (hdc, bmi, usage, bits, section, offset))
-KV_COUNTED(HFONT, CreateFontIndirectW, (const LOGFONTW* lf), (lf))
-KV_COUNTED(HBRUSH, CreateSolidBrush, (COLORREF clr), (clr))
-KV_COUNTED(HBRUSH, CreatePatternBrush, (HBITMAP hbm), (hbm))
-KV_COUNTED(HPEN, CreatePen, (int style, int width, COLORREF clr), (style, width, clr))
-KV_COUNTED(HRGN, CreateRectRgn, (int l, int t, int r, int b), (l, t, r, b))
-KV_COUNTED(HRGN, CreateRectRgnIndirect, (const RECT* rc), (rc))
-KV_COUNTED(HDC, GetDC, (HWND hWnd), (hWnd))
-KV_COUNTED(HDC, GetDCEx, (HWND hWnd, HRGN hrgn, DWORD flags), (hWnd, hrgn, flags))
-KV_COUNTED(HDC, GetWindowDC, (HWND hWnd), (hWnd))
-KV_COUNTED(HBITMAP, CreateMappedBitmap, (HINSTANCE h, INT_PTR id, UINT flags, LPCOLORMAP map, int n),
+KV_COUNTED_GDI(HFONT, CreateFontIndirectW, (const LOGFONTW* lf), (lf))
+KV_COUNTED_GDI(HBRUSH, CreateSolidBrush, (COLORREF clr), (clr))
+KV_COUNTED_GDI(HBRUSH, CreatePatternBrush, (HBITMAP hbm), (hbm))
+KV_COUNTED_GDI(HPEN, CreatePen, (int style, int width, COLORREF clr), (style, width, clr))
+KV_COUNTED_GDI(HRGN, CreateRectRgn, (int l, int t, int r, int b), (l, t, r, b))
+KV_COUNTED_GDI(HRGN, CreateRectRgnIndirect, (const RECT* rc), (rc))
+KV_COUNTED_GDI(HDC, GetDC, (HWND hWnd), (hWnd))
+KV_COUNTED_GDI(HDC, GetDCEx, (HWND hWnd, HRGN hrgn, DWORD flags), (hWnd, hrgn, flags))
+KV_COUNTED_GDI(HDC, GetWindowDC, (HWND hWnd), (hWnd))
+KV_COUNTED_GDI(HBITMAP, CreateMappedBitmap, (HINSTANCE h, INT_PTR id, UINT flags, LPCOLORMAP map, int n),
            (h, id, flags, map, n))
 
 struct Hook
