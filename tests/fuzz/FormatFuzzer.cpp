@@ -34,7 +34,8 @@ enum class Count
     dotOnly  // a precision of "." alone: zero
 };
 
-struct Spec
+// One conversion of a format string: flags, width, precision, length and letter.
+struct Conversion
 {
     std::string flags;
     Count width = Count::none;
@@ -99,9 +100,9 @@ T Value(FuzzedDataProvider& in)
     }
 }
 
-Spec MakeSpec(FuzzedDataProvider& in)
+Conversion MakeConversion(FuzzedDataProvider& in)
 {
-    Spec s;
+    Conversion s;
     static const char kFlags[] = "-+ 0#";
     for (int n = in.ConsumeIntegralInRange(0, 4); n > 0; --n)
         s.flags += kFlags[in.ConsumeIntegralInRange(0, 4)];
@@ -132,7 +133,7 @@ Spec MakeSpec(FuzzedDataProvider& in)
     return s;
 }
 
-std::string Written(const Spec& s)
+std::string Written(const Conversion& s)
 {
     std::string f = "%" + s.flags;
     if (s.width == Count::digits)
@@ -153,7 +154,7 @@ std::string Written(const Spec& s)
 
 // The same conversion for snprintf: counts bounded and written out, only
 // what C defines for the conversion.
-std::string Reference(const Spec& s)
+std::string Reference(const Conversion& s)
 {
     const bool text = s.conv == 'c' || s.conv == 's' || s.conv == 'p';
     std::string flags;
@@ -191,7 +192,7 @@ std::string Reference(const Spec& s)
     return f;
 }
 
-bool Known(const Spec& s)
+bool Known(const Conversion& s)
 {
     return s.conv != 0 && std::string("diuxXocsp").find(s.conv) != std::string::npos && s.length != "I" &&
            s.length != "I6";
@@ -210,9 +211,9 @@ std::string Narrow(const Text& t)
     return s;
 }
 
-// Appends through AppendFormat (or Format, which replaces) with the star arguments the spec asks for.
+// Appends through AppendFormat (or Format, which replaces) with the star arguments the conversion asks for.
 template <class V>
-void Append(CString& out, bool replace, const Text& format, const Spec& s, V v)
+void Append(CString& out, bool replace, const Text& format, const Conversion& s, V v)
 {
     auto call = [&](auto... args) {
         if (replace)
@@ -246,7 +247,7 @@ std::string Snprintf(const std::string& format, V v)
 // One piece: its text, then the conversion, appended to out; *want is what
 // snprintf gives for it when there is a reference (*compared).
 template <class V, class R>
-void Piece(CString& out, bool replace, const std::string& text, const Spec& s, V v, R reference, bool* compared,
+void Piece(CString& out, bool replace, const std::string& text, const Conversion& s, V v, R reference, bool* compared,
            std::string* want)
 {
     Text format;
@@ -278,7 +279,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             text += ch == '%' ? "%%" : std::string(1, ch);
             shown += ch;
         }
-        const Spec s = MakeSpec(in);
+        const Conversion s = MakeConversion(in);
         const bool replace = replaceFirst && piece == 0;
         const int before = replace ? 0 : out.GetLength();
         bool compared = false;
