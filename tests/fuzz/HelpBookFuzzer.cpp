@@ -26,19 +26,25 @@ bool IsBlankLine(const std::string& s)
     return s.find_first_not_of(" \t") == std::string::npos;
 }
 
-// The lines of a topic's text, which joins them with "\r\n".
-std::vector<std::string> TextLines(const std::string& text)
+// The pieces of text between the separators, as many as separators plus one.
+std::vector<std::string> Split(const std::string& text, const std::string& separator)
 {
-    std::vector<std::string> lines;
+    std::vector<std::string> pieces;
     std::size_t pos = 0;
     for (;;)
     {
-        const std::size_t end = text.find("\r\n", pos);
-        lines.push_back(text.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
+        const std::size_t end = text.find(separator, pos);
+        pieces.push_back(text.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
         if (end == std::string::npos)
-            return lines;
-        pos = end + 2;
+            return pieces;
+        pos = end + separator.size();
     }
+}
+
+// The lines of a topic's text, which joins them with "\r\n".
+std::vector<std::string> TextLines(const std::string& text)
+{
+    return Split(text, "\r\n");
 }
 
 // The lines of the input as the parser sees them: no byte-order mark, nothing from the first NUL.
@@ -48,16 +54,7 @@ std::vector<std::string> InputLines(const std::uint8_t* data, std::size_t size)
     if (StartsWith(all, "\xEF\xBB\xBF"))
         all.erase(0, 3);
     all.resize(std::min(all.size(), all.find('\0')));
-    std::vector<std::string> lines;
-    std::size_t pos = 0;
-    for (;;)
-    {
-        const std::size_t end = all.find('\n', pos);
-        lines.push_back(all.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
-        if (end == std::string::npos)
-            return lines;
-        pos = end + 1;
-    }
+    return Split(all, "\n");
 }
 
 // The topics in the help text's own form: title, contexts (runs of ids as
