@@ -26,8 +26,8 @@ const UINT kIndicators[] = {
 
 constexpr int kYearsPane = 1;
 constexpr int kLifetimePane = 2;
-// "Прошло лет - " and the longest int, "-2147483648", with its end.
-constexpr int kYearsTextMax = 32;
+// Room for the longest pane text, "Время жизни клетки - бесконечно", with its end.
+constexpr int kPaneTextMax = 48;
 
 }  // namespace
 
@@ -85,26 +85,29 @@ void CMainFrame::FitPaneToText(int nIndex, LPCTSTR pszText)
     m_statusBar.SetPaneInfo(nIndex, nID, nStyle, m_statusBar.MeasureText(pszText));
 }
 
-// Both panes are formatted and measured again only when what they show changed:
-// the years change on every paint, and a running world allocates nothing.
+void CMainFrame::ShowInPane(CCmdUI* pCmdUI, int nIndex, CString& rShown, LPCTSTR pszText)
+{
+    // Measured again only when the text changed: the years change on every paint.
+    if (rShown != pszText)
+    {
+        rShown = pszText;
+        FitPaneToText(nIndex, rShown);
+    }
+    pCmdUI->SetText(rShown);
+    pCmdUI->Enable(TRUE);
+}
+
+// Both texts are formatted into buffers of their greatest length, so that a
+// running world allocates nothing.
 void CMainFrame::OnUpdateLifetimePane(CCmdUI* pCmdUI)
 {
     auto* pDoc = static_cast<CKestovarDoc*>(GetActiveDocument());
     if (pDoc == nullptr)
         return;
-    const int nShown = pDoc->m_bInfinite ? -1 : static_cast<int>(pDoc->m_nLifetime);
-    if (!m_bLifetimeShown || nShown != m_nLifetimeShown)
-    {
-        if (pDoc->m_bInfinite)
-            m_lifetimeText = _T("Время жизни клетки - бесконечно");
-        else
-            m_lifetimeText.Format(_T("Время жизни клетки L = %i"), static_cast<unsigned>(pDoc->m_nLifetime));
-        FitPaneToText(kLifetimePane, m_lifetimeText);
-        m_nLifetimeShown = nShown;
-        m_bLifetimeShown = true;
-    }
-    pCmdUI->SetText(m_lifetimeText);
-    pCmdUI->Enable(TRUE);
+    wchar_t text[kPaneTextMax] = L"Время жизни клетки - бесконечно";
+    if (!pDoc->m_bInfinite)
+        std::swprintf(text, kPaneTextMax, L"Время жизни клетки L = %i", static_cast<int>(pDoc->m_nLifetime));
+    ShowInPane(pCmdUI, kLifetimePane, m_lifetimeText, text);
 }
 
 void CMainFrame::OnUpdateYearsPane(CCmdUI* pCmdUI)
@@ -112,17 +115,7 @@ void CMainFrame::OnUpdateYearsPane(CCmdUI* pCmdUI)
     auto* pDoc = static_cast<CKestovarDoc*>(GetActiveDocument());
     if (pDoc == nullptr)
         return;
-    const int nYears = static_cast<int>(pDoc->m_nYears);
-    if (!m_bYearsShown || nYears != m_nYearsShown)
-    {
-        // Into a buffer of the text's greatest length: the string keeps its room.
-        wchar_t text[kYearsTextMax];
-        std::swprintf(text, kYearsTextMax, L"Прошло лет - %i", nYears);
-        m_yearsText = text;
-        FitPaneToText(kYearsPane, m_yearsText);
-        m_nYearsShown = nYears;
-        m_bYearsShown = true;
-    }
-    pCmdUI->SetText(m_yearsText);
-    pCmdUI->Enable(TRUE);
+    wchar_t text[kPaneTextMax];
+    std::swprintf(text, kPaneTextMax, L"Прошло лет - %i", static_cast<int>(pDoc->m_nYears));
+    ShowInPane(pCmdUI, kYearsPane, m_yearsText, text);
 }

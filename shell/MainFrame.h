@@ -33,12 +33,8 @@ protected:
     void OnUpdateYearsPane(CCmdUI* pCmdUI);
     // Sets pane nIndex to the width of the text in the status bar's font.
     void FitPaneToText(int nIndex, LPCTSTR pszText);
-
-    // What the two panes show now, so they are formatted and measured only on a change.
-    bool m_bYearsShown = false;
-    int m_nYearsShown = 0;
-    bool m_bLifetimeShown = false;
-    int m_nLifetimeShown = 0;  // the lifetime, or -1 for infinite
+    // Shows the text in pane nIndex, enabled; rShown holds what the pane shows.
+    void ShowInPane(CCmdUI* pCmdUI, int nIndex, CString& rShown, LPCTSTR pszText);
 
     DECLARE_MESSAGE_MAP()
 };
