@@ -202,6 +202,35 @@ TEST(String, ToUtf8WritesOnlyWellFormedText)
     }
 }
 
+TEST(String, ComparesWithAPlainStringAsWithAnother)
+{
+    struct Case
+    {
+        const TCHAR* text;
+        const TCHAR* other;  // null compares as empty
+        int order;
+    };
+    const Case cases[] = {
+        {_T("Прошло лет - 41"), _T("Прошло лет - 41"), 0},
+        {_T("Прошло лет - 41"), _T("Прошло лет - 410"), -1},  // a prefix comes first
+        {_T("Прошло лет - 410"), _T("Прошло лет - 41"), 1},
+        {_T("abc"), _T("abd"), -1},
+        {_T("abd"), _T("abc"), 1},
+        {_T("a"), _T("A"), 1},  // case counts
+        {_T(""), _T(""), 0},
+        {_T(""), nullptr, 0},
+        {_T("a"), nullptr, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(CString(c.text).ToUtf8() + " / " + (c.other != nullptr ? CString(c.other).ToUtf8() : "null"));
+        const CString text(c.text);
+        EXPECT_EQ(c.order, text.Compare(c.other));
+        EXPECT_EQ(c.order == 0, text == c.other);
+        EXPECT_EQ(c.order != 0, text != c.other);
+    }
+}
+
 TEST(String, ComparesWithoutRegardToCase)
 {
     EXPECT_EQ(0, CString(_T("C:\\Worlds\\A.KVR")).CompareNoCase(_T("c:\\worlds\\a.kvr")));
