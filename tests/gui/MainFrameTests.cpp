@@ -126,6 +126,41 @@ TEST_F(MainFrame, StatusPanesShowYearsAndLifetimeAtTheirTextWidth)
     EXPECT_EQ(CString(_T("Время жизни клетки L = 0")), bar.GetPaneText(2));
 }
 
+// What the loop of the program's own message pump is watched for: the years
+// pane following a running world, or the end of the wait.
+struct LoopWatch
+{
+    CKestovarDoc* pDoc = nullptr;
+    CStatusBar* pBar = nullptr;
+    int nYearsWanted = 0;
+    DWORD nDeadline = 0;
+    bool bFollowed = false;
+};
+LoopWatch g_loopWatch;
+
+void CALLBACK WatchTheLoop(HWND, UINT, UINT_PTR, DWORD)
+{
+    LoopWatch& w = g_loopWatch;
+    CString shown;
+    shown.Format(_T("Прошло лет - %i"), w.pDoc->m_nYears);
+    w.bFollowed = w.pDoc->m_nYears >= w.nYearsWanted && w.pBar->GetPaneText(1) == shown;
+    if (w.bFollowed || static_cast<LONG>(w.nDeadline - ::GetTickCount()) <= 0)
+        ::PostQuitMessage(0);
+}
+
+// CWinApp::Run, as the program runs it: between the paints of the running
+// world its idle passes bring the years pane up to date.
+TEST_F(MainFrame, TheMessageLoopUpdatesTheStatusPanesBetweenPaints)
+{
+    g_loopWatch = {Doc(), &Frame()->m_statusBar, Doc()->m_nYears + 10, ::GetTickCount() + 60000, false};
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 15, &WatchTheLoop);
+    ASSERT_NE(0u, timer);
+    app->Run();
+    ::KillTimer(nullptr, timer);
+    EXPECT_TRUE(g_loopWatch.bFollowed) << "years " << Doc()->m_nYears << ", pane \""
+                                        << Frame()->m_statusBar.GetPaneText(1).ToUtf8() << "\"";
+}
+
 TEST_F(MainFrame, HiddenStatusBarIsNotUpdatedAndCatchesUp)
 {
     CStatusBar& bar = Frame()->m_statusBar;
