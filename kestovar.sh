@@ -12,12 +12,13 @@
 #   ./kestovar.sh fuzz [seconds]  build the fuzz targets and run each (default 60 s)
 #
 # Build trees: build/host, build/host-asan, build/win32. Wine runs only in the
-# private prefix build/win32/wineprefix.
+# private prefix build/win32/wineprefix. KESTOVAR_JOBS sets the parallel build
+# and test jobs (default: the number of cores).
 set -u -o pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build=$root/build
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${KESTOVAR_JOBS:-$(nproc 2>/dev/null || echo 2)}
 wineprefix=$build/win32/wineprefix
 screen_size=$(printf '%s' "${KESTOVAR_SCREEN:-1280x1024}" | cut -dx -f1,2)
 shot_delay=${KESTOVAR_SHOT_DELAY:-5}
