@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "framework/core/FrameworkIds.h"
@@ -158,6 +159,108 @@ TEST_F(KestovarScroll, AFailedReadLeavesEveryViewScrollingTheMagnificationItSet)
         PressKey(VK_END);
         EXPECT_EQ(std::max<int>(0, kWorldSize * c.fileZoom - ClientOf(v).cy), v->GetScrollPosition().y);
     }
+}
+
+constexpr COLORREF kLiving = RGB(255, 255, 0);
+constexpr COLORREF kEmpty = RGB(0, 0, 0x60);
+
+TEST_F(KestovarScroll, SharedBarsKeysAndWheelScrollTheWorldAndAResizeRenewsTheBars)
+{
+    // Still blocks of four cells that do not age, one every 16 cells each way:
+    // at magnification 4 each covers 8 x 8 content pixels from a multiple of 64.
+    std::memset(Doc()->m_cells, 0, sizeof(Doc()->m_cells));
+    Doc()->m_bInfinite = true;
+    for (int m = 0; m < kWorldSize / 16; ++m)
+        for (int k = 0; k < kWorldSize / 16; ++k)
+            for (int r : {511 - 16 * m, 510 - 16 * m})
+                for (int col : {16 * k, 16 * k + 1})
+                    Doc()->m_cells[r * kWorldSize + col] = 32;
+    // The client point of the first block wholly in view, at least 8 pixels in, from the position.
+    const auto blockAt = [](CPoint pos) {
+        const auto along = [](int p) { return (p + 8 + 63) / 64 * 64 - p; };
+        return CPoint(along(pos.x), along(pos.y));
+    };
+
+    UINT savedLines = 0;
+    ::SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &savedLines, 0);
+    ::SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, 3, nullptr, 0);
+    for (int panes : {1, 4})
+    {
+        SCOPED_TRACE(testing::Message() << panes << " panes");
+        if (panes == 4)
+            SplitIntoFour();
+        Command(ID_ZOOM_4);
+        for (CKestovarView* v : Views())
+        {
+            v->UpdateScrollSizes();
+            v->ScrollToPosition(CPoint(0, 0));
+        }
+        CKestovarView* v = Pane(0, 0);
+        // Panes that share v's bars: its row's for the vertical, its column's for the horizontal.
+        CKestovarView* sameRow = panes == 4 ? Pane(0, 1) : v;
+        CKestovarView* sameColumn = panes == 4 ? Pane(1, 0) : v;
+        const int line = v->GetLineSize().cy;
+        const int page = v->GetPageSize().cy;
+        ASSERT_EQ(20, line);
+        ASSERT_EQ(204, page);
+
+        struct Step
+        {
+            const char* what;
+            CPoint to;  // v's position after it
+        };
+        const auto expectAt = [&](const Step& step) {
+            SCOPED_TRACE(step.what);
+            EXPECT_EQ(step.to, v->GetScrollPosition());
+            EXPECT_EQ(step.to.y, sameRow->GetScrollPosition().y);
+            EXPECT_EQ(step.to.x, sameColumn->GetScrollPosition().x);
+            EXPECT_EQ(step.to.y, BarOf(v, SB_VERT).nPos);
+            EXPECT_EQ(step.to.x, BarOf(v, SB_HORZ).nPos);
+            // The picture moved with it: the block's corner where the position puts it.
+            v->UpdateWindow();
+            const CPoint at = blockAt(step.to);
+            EXPECT_EQ(kLiving, PixelOf(v->m_hWnd, at.x + 2, at.y + 2));
+            EXPECT_EQ(kLiving, PixelOf(v->m_hWnd, at.x + 6, at.y + 6));
+            EXPECT_EQ(kEmpty, PixelOf(v->m_hWnd, at.x - 2, at.y + 2));
+            EXPECT_EQ(kEmpty, PixelOf(v->m_hWnd, at.x + 2, at.y - 2));
+        };
+        expectAt({"at the start", CPoint(0, 0)});
+
+        // The shared bar's down arrow, as the control tells the splitter.
+        Frame()->m_splitter.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0),
+                                        reinterpret_cast<LPARAM>(v->GetScrollBarCtrl(SB_VERT)));
+        PumpPending();
+        expectAt({"the bar's arrow", CPoint(0, line)});
+        Frame()->m_splitter.SendMessage(WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, 30),
+                                        reinterpret_cast<LPARAM>(v->GetScrollBarCtrl(SB_HORZ)));
+        PumpPending();
+        expectAt({"the bar's thumb", CPoint(30, line)});
+
+        v->SetFocus();
+        PressKey(VK_NEXT);
+        expectAt({"Page Down", CPoint(30, line + page)});
+        PressKey(VK_RIGHT);
+        expectAt({"Right", CPoint(30 + line, line + page)});
+        v->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
+        PumpPending();
+        expectAt({"the wheel", CPoint(30 + line, 4 * line + page)});
+
+        // A smaller frame: every pane's bars show its new client as their page.
+        Frame()->ShowWindow(SW_RESTORE);
+        Frame()->SetWindowPos(nullptr, 0, 0, 1000, 760, SWP_NOZORDER | SWP_NOACTIVATE);
+        PumpPending();
+        for (CKestovarView* each : Views())
+            ExpectScrollsAt(each, 4);
+        // Scrolled to the end, then the frame grows: the position comes back into the range.
+        PressKey(VK_END);
+        EXPECT_EQ(2048 - ClientOf(v).cy, v->GetScrollPosition().y);
+        Frame()->ShowWindow(SW_SHOWMAXIMIZED);
+        PumpPending();
+        for (CKestovarView* each : Views())
+            ExpectScrollsAt(each, 4);
+        EXPECT_EQ(2048 - ClientOf(v).cy, v->GetScrollPosition().y);
+    }
+    ::SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, savedLines, nullptr, 0);
 }
 
 }  // namespace
