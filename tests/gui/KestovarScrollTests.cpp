@@ -102,7 +102,9 @@ TEST_F(KestovarScroll, AFailedReadLeavesEveryViewScrollingTheMagnificationItSet)
         UINT zoomBefore;  // the command in force before the read
         int fileZoom;
     };
-    const Case cases[] = {{1, ID_ZOOM_1, 4}, {1, ID_ZOOM_4, 1}, {1, ID_ZOOM_4, 2}, {4, ID_ZOOM_1, 3}, {4, ID_ZOOM_4, 2}};
+    const Case cases[] = {
+        {1, ID_ZOOM_1, 4}, {1, ID_ZOOM_4, 1}, {1, ID_ZOOM_4, 2}, {4, ID_ZOOM_1, 3}, {4, ID_ZOOM_4, 2},
+    };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << c.panes << " panes, the file's magnification " << c.fileZoom);
