@@ -1,12 +1,12 @@
 #include "framework/win32/FileDialog.h"
 
-#include "framework/core/AppServices.h"
-#include "framework/core/FileException.h"
-
 #include <commdlg.h>
 
 #include <algorithm>
 #include <string>
+
+#include "framework/core/AppServices.h"
+#include "framework/core/FileException.h"
 
 namespace {
 
