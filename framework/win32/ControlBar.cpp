@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/win32/DockTracker.h"
-#include "framework/win32/FrameWnd.h"
+#include "framework/win32/FrameSite.h"
 #include "framework/win32/FrameworkMessages.h"
 #include "framework/win32/MiniFrameWnd.h"
 
@@ -168,7 +168,7 @@ CSize CControlBar::CalcDragSize(DWORD dwSide)
 
 BOOL CControlBar::FloatAt(CPoint ptScreen)
 {
-    if (m_hWnd == nullptr || m_pDockSite == nullptr || m_pDockSite->m_hWnd == nullptr)
+    if (m_hWnd == nullptr || m_pDockSite == nullptr || m_pDockSite->GetSiteWnd().m_hWnd == nullptr)
         return FALSE;
     if (m_pFloatFrame == nullptr)
     {
@@ -194,9 +194,9 @@ BOOL CControlBar::FloatAt(CPoint ptScreen)
     return TRUE;
 }
 
-void CControlBar::EndFloating(CFrameWnd* pFrame)
+void CControlBar::EndFloating(CFrameSite* pFrame)
 {
-    if (m_hWnd == nullptr || pFrame == nullptr || pFrame->m_hWnd == nullptr)
+    if (m_hWnd == nullptr || pFrame == nullptr || pFrame->GetSiteWnd().m_hWnd == nullptr)
         return;
     CMiniFrameWnd* pMini = m_pFloatFrame;
     m_pFloatFrame = nullptr;
@@ -207,8 +207,8 @@ void CControlBar::EndFloating(CFrameWnd* pFrame)
         m_ptFloat = rc.TopLeft();
         m_bFloatedOnce = true;
     }
-    if (::GetParent(m_hWnd) != pFrame->m_hWnd)
-        ::SetParent(m_hWnd, pFrame->m_hWnd);
+    if (::GetParent(m_hWnd) != pFrame->GetSiteWnd().m_hWnd)
+        ::SetParent(m_hWnd, pFrame->GetSiteWnd().m_hWnd);
     SetBarStyle(m_dwStyle & ~CBRS_FLOATING);
     OnFloatingChanged();
     if (pMini != nullptr)
@@ -256,16 +256,16 @@ CRect CControlBar::CalcInsets(BOOL bHorz) const
 CRect CControlBar::GetDockSiteClient() const
 {
     CRect rc(0, 0, kMaxCoordinate, kMaxCoordinate);
-    if (m_pDockSite != nullptr && m_pDockSite->m_hWnd != nullptr)
-        m_pDockSite->GetClientRect(&rc);
+    if (m_pDockSite != nullptr && m_pDockSite->GetSiteWnd().m_hWnd != nullptr)
+        m_pDockSite->GetSiteWnd().GetClientRect(&rc);
     return rc;
 }
 
 void CControlBar::AttachToFrame()
 {
     CWnd* pParent = GetParent();
-    if (pParent != nullptr && pParent->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
-        static_cast<CFrameWnd*>(pParent)->AddControlBar(this);
+    if (CFrameSite* pSite = pParent != nullptr ? pParent->GetFrameSite() : nullptr)
+        pSite->AddControlBar(this);
 }
 
 void CControlBar::LayoutIn(CRect& rcFree, HDWP& hdwp)
@@ -437,10 +437,10 @@ void CControlBar::PostDestroy()
     }
     if (m_pDockSite != nullptr)
     {
-        CFrameWnd* pFrame = m_pDockSite;
+        CFrameSite* pFrame = m_pDockSite;
         m_pDockSite = nullptr;
         pFrame->RemoveControlBar(this);
-        if (pFrame->m_hWnd != nullptr && ::IsWindow(pFrame->m_hWnd))
-            ::PostMessageW(pFrame->m_hWnd, WM_KV_RECALCPARENT, 0, 0);
+        if (pFrame->GetSiteWnd().m_hWnd != nullptr && ::IsWindow(pFrame->GetSiteWnd().m_hWnd))
+            ::PostMessageW(pFrame->GetSiteWnd().m_hWnd, WM_KV_RECALCPARENT, 0, 0);
     }
 }

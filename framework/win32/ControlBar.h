@@ -3,7 +3,8 @@
 #include "framework/core/FrameworkIds.h"
 #include "framework/win32/Wnd.h"
 
-class CFrameWnd;
+class CCmdTarget;
+class CFrameSite;
 class CMiniFrameWnd;
 
 // A bar along an edge of a frame (tool bar, status bar). The CBRS_ styles live
@@ -27,13 +28,13 @@ public:
     BOOL IsFloating() const { return (m_dwStyle & CBRS_FLOATING) != 0; }
     BOOL IsHorizontal() const { return (m_dwStyle & CBRS_ORIENT_HORZ) != 0 || IsFloating(); }
     BOOL IsVisible() const;
-    CFrameWnd* GetDockingFrame() const { return m_pDockSite; }
+    CFrameSite* GetDockingFrame() const { return m_pDockSite; }
 
     // The size the bar needs: along a horizontal edge when bHorz, stretched
     // over the frame's length when bStretch.
     virtual CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) = 0;
     // Asks pTarget's handlers for the states of the bar's items.
-    virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) = 0;
+    virtual void OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) = 0;
 
     // Places the bar in the strip of rcFree along its edge and takes that strip out of rcFree.
     virtual void LayoutIn(CRect& rcFree, HDWP& hdwp);
@@ -64,7 +65,7 @@ public:
     // Moves the bar into its floating window, whose top-left goes to ptScreen.
     BOOL FloatAt(CPoint ptScreen);
     // Takes a floating bar out of its window and back into pFrame's client.
-    void EndFloating(CFrameWnd* pFrame);
+    void EndFloating(CFrameSite* pFrame);
     // Lays a floating bar out at most cxClient pixels wide (a negative width
     // keeps the last one); the client size that it then needs.
     virtual CSize CalcFloatingLayout(int cxClient);
@@ -79,7 +80,7 @@ public:
     // Drags the bar with the button pressed at ptScreen, until the button is up.
     void BeginDrag(CPoint ptScreen);
 
-    CFrameWnd* m_pDockSite = nullptr;  // the frame that lays the bar out
+    CFrameSite* m_pDockSite = nullptr;  // the frame that lays the bar out
 
 protected:
     // The docking frame's client, which a stretched bar spans; without a frame,

@@ -5,7 +5,7 @@
 
 #include "framework/win32/ControlBar.h"
 #include "framework/win32/DCSelection.h"
-#include "framework/win32/FrameWnd.h"
+#include "framework/win32/FrameSite.h"
 #include "framework/win32/MiniFrameWnd.h"
 
 namespace {
@@ -31,21 +31,22 @@ UINT DockBarIdFor(DWORD dwSide)
 }
 
 // The part of the frame's client where docked bars go (inside the outer band), screen coordinates.
-CRect DockingArea(CFrameWnd* pFrame)
+CRect DockingArea(CFrameSite* pSite)
 {
+    CWnd& frame = pSite->GetSiteWnd();
     CRect rc;
-    pFrame->GetClientRect(&rc);
-    for (CControlBar* pBar : pFrame->GetControlBars())
+    frame.GetClientRect(&rc);
+    for (CControlBar* pBar : pSite->GetControlBars())
     {
         if (pBar->GetLayoutBand() != CControlBar::Band::Outer || !pBar->IsVisible() || pBar->IsFloating())
             continue;
         CRect rcBar;
         pBar->GetWindowRect(&rcBar);
-        pFrame->ScreenToClient(&rcBar);
+        frame.ScreenToClient(&rcBar);
         if (rcBar.top > rc.top && rcBar.top < rc.bottom)
             rc.bottom = rcBar.top;
     }
-    pFrame->ClientToScreen(&rc);
+    frame.ClientToScreen(&rc);
     return rc;
 }
 
@@ -80,9 +81,9 @@ CDockTracker::~CDockTracker()
         DrawFrame();
 }
 
-DWORD CDockTracker::DockSideAt(CControlBar* pBar, CFrameWnd* pFrame, CPoint pt, bool bNoDocking)
+DWORD CDockTracker::DockSideAt(CControlBar* pBar, CFrameSite* pFrame, CPoint pt, bool bNoDocking)
 {
-    if (bNoDocking || pFrame == nullptr || pFrame->m_hWnd == nullptr)
+    if (bNoDocking || pFrame == nullptr || pFrame->GetSiteWnd().m_hWnd == nullptr)
         return 0;
     const DWORD allowed = pBar->GetDockingStyle() & pFrame->GetDockSites();
     // Near means within the thickness of the bar docked along a horizontal edge.
@@ -155,7 +156,7 @@ void CDockTracker::DrawFrame() const
 
 bool CDockTracker::Track(CPoint ptStart)
 {
-    if (m_pFrame == nullptr || m_pFrame->m_hWnd == nullptr || m_pBar->m_hWnd == nullptr)
+    if (m_pFrame == nullptr || m_pFrame->GetSiteWnd().m_hWnd == nullptr || m_pBar->m_hWnd == nullptr)
         return false;
     m_ptStart = ptStart;
     m_sizeHorz = m_pBar->CalcDragSize(CBRS_ALIGN_TOP);

@@ -5,7 +5,7 @@
 #include "framework/win32/Win32Api.h"
 
 class CControlBar;
-class CFrameWnd;
+class CFrameSite;
 
 // Moves a control bar with the mouse. A halftone frame on the screen follows
 // the mouse; near one of the docking frame's inner edges that the bar and the
@@ -29,7 +29,7 @@ public:
     bool Track(CPoint ptScreen);
 
     // The edge (CBRS_ALIGN_ bit) at which a bar dragged to ptScreen docks, 0 to float.
-    static DWORD DockSideAt(CControlBar* pBar, CFrameWnd* pFrame, CPoint ptScreen, bool bNoDocking);
+    static DWORD DockSideAt(CControlBar* pBar, CFrameSite* pFrame, CPoint ptScreen, bool bNoDocking);
 
 private:
     // The frame's rectangle for the mouse at pt: the bar's shape at the edge it would dock on.
@@ -38,7 +38,7 @@ private:
     bool Finish();
 
     CControlBar* m_pBar;
-    CFrameWnd* m_pFrame;
+    CFrameSite* m_pFrame;
     CPoint m_ptStart;
     CSize m_sizeFloat;  // window size of the bar floating
     CSize m_sizeHorz;   // size of the bar docked at the top or bottom

@@ -1,9 +1,11 @@
 #include "framework/win32/FrameHelp.h"
 
+#include "framework/core/FrameworkIds.h"
 #include "framework/core/HelpBook.h"
-#include "framework/win32/FrameWnd.h"
+#include "framework/win32/FrameSite.h"
 #include "framework/win32/HelpMode.h"
 #include "framework/win32/HelpWindow.h"
+#include "framework/win32/MessageLine.h"
 #include "framework/win32/View.h"
 #include "framework/win32/WinApp.h"
 
@@ -44,11 +46,16 @@ void ShowTopic(DWORD dwContext)
 
 }  // namespace
 
-CFrameHelp::CFrameHelp(CFrameWnd& frame) : m_frame(frame)
+CFrameHelp::CFrameHelp(CFrameSite& site) : m_site(site)
 {
 }
 
 CFrameHelp::~CFrameHelp() = default;
+
+HWND CFrameHelp::FrameHwnd() const
+{
+    return m_site.GetSiteWnd().m_hWnd;
+}
 
 void CFrameHelp::ShowContents()
 {
@@ -60,17 +67,17 @@ void CFrameHelp::ShowCurrentContext()
 {
     EndMode();
     // A highlighted menu item or tool-bar button first, then the window with the keyboard.
-    const UINT nIDTracking = m_frame.GetMessageLine().GetTrackedCommand();
+    const UINT nIDTracking = m_site.GetMessageLine().GetTrackedCommand();
     if (nIDTracking != 0 && nIDTracking != AFX_IDS_HELPMODEMESSAGE)
     {
         ShowTopic(HID_BASE_COMMAND + nIDTracking);
         return;
     }
     HWND hFocus = ::GetFocus();
-    if (hFocus == nullptr || !IsWithin(hFocus, m_frame.m_hWnd))
+    if (hFocus == nullptr || !IsWithin(hFocus, FrameHwnd()))
     {
-        const CView* pView = m_frame.GetActiveView();
-        hFocus = pView != nullptr ? pView->m_hWnd : m_frame.m_hWnd;
+        const CView* pView = m_site.GetActiveView();
+        hFocus = pView != nullptr ? pView->m_hWnd : FrameHwnd();
     }
     POINT pt = {0, 0};
     ::GetCursorPos(&pt);
@@ -79,11 +86,11 @@ void CFrameHelp::ShowCurrentContext()
 
 void CFrameHelp::BeginMode()
 {
-    if (m_pMode != nullptr || m_frame.m_hWnd == nullptr)
+    if (m_pMode != nullptr || FrameHwnd() == nullptr)
         return;
-    m_frame.GetMessageLine().Untrack();
-    m_pMode = std::make_unique<CHelpMode>(m_frame.m_hWnd);
-    m_frame.SetMessageText(AFX_IDS_HELPMODEMESSAGE);
+    m_site.GetMessageLine().Untrack();
+    m_pMode = std::make_unique<CHelpMode>(FrameHwnd());
+    m_site.GetMessageLine().SetText(AFX_IDS_HELPMODEMESSAGE);
 }
 
 void CFrameHelp::EndMode()
@@ -91,8 +98,8 @@ void CFrameHelp::EndMode()
     if (m_pMode == nullptr)
         return;
     m_pMode.reset();  // the mouse goes back
-    m_frame.GetMessageLine().Untrack();
-    m_frame.SetMessageText(AFX_IDS_IDLEMESSAGE);
+    m_site.GetMessageLine().Untrack();
+    m_site.GetMessageLine().SetText(AFX_IDS_IDLEMESSAGE);
     CHelpMode::RestorePointer();
 }
 
@@ -115,7 +122,7 @@ BOOL CFrameHelp::PreTranslateMessage(const MSG* pMsg)
     const POINT pt = pMsg->pt;
     EndMode();
     HWND hHit = ::WindowFromPoint(pt);
-    if (hHit != nullptr && IsWithin(hHit, m_frame.m_hWnd))
+    if (hHit != nullptr && IsWithin(hHit, FrameHwnd()))
     {
         const DWORD dwContext = GetContext(hHit, pt);
         if (dwContext != 0)
@@ -126,11 +133,11 @@ BOOL CFrameHelp::PreTranslateMessage(const MSG* pMsg)
 
 void CFrameHelp::OnCaptureChanged(HWND hWndNew)
 {
-    if (m_pMode != nullptr && hWndNew != m_frame.m_hWnd)
+    if (m_pMode != nullptr && hWndNew != FrameHwnd())
     {
         m_pMode.reset();
-        m_frame.GetMessageLine().Untrack();
-        m_frame.SetMessageText(AFX_IDS_IDLEMESSAGE);
+        m_site.GetMessageLine().Untrack();
+        m_site.GetMessageLine().SetText(AFX_IDS_IDLEMESSAGE);
     }
 }
 
@@ -147,14 +154,14 @@ LRESULT CFrameHelp::OnHelpInfo(const HELPINFO* pInfo)
     if (pInfo->iContextType == HELPINFO_MENUITEM)
     {
         // F1 while a menu is open: the highlighted item, as the menu names it or as it was last selected.
-        const CMessageLine& line = m_frame.GetMessageLine();
+        const CMessageLine& line = m_site.GetMessageLine();
         UINT nID = static_cast<UINT>(pInfo->iCtrlId);
         if (line.GetSubmenuCommand() != 0)
             nID = line.GetSubmenuCommand();  // a submenu is highlighted
         else if (nID == 0)
             nID = line.GetTrackedCommand();
-        if (pInfo->hItemHandle != nullptr && pInfo->hItemHandle == ::GetSystemMenu(m_frame.m_hWnd, FALSE))
-            dwContext = m_frame.GetHelpContextAt(pInfo->MousePos);  // the system menu: the window itself
+        if (pInfo->hItemHandle != nullptr && pInfo->hItemHandle == ::GetSystemMenu(FrameHwnd(), FALSE))
+            dwContext = m_site.GetSiteWnd().GetHelpContextAt(pInfo->MousePos);  // the system menu: the window itself
         else if (nID != 0 && nID <= 0xFFFF)
             dwContext = HID_BASE_COMMAND + nID;
         ::EndMenu();
@@ -168,8 +175,8 @@ LRESULT CFrameHelp::OnHelpInfo(const HELPINFO* pInfo)
             return TRUE;
         auto hWnd = static_cast<HWND>(pInfo->hItemHandle);
         if (hWnd == nullptr)
-            hWnd = m_frame.m_hWnd;
-        if (!IsWithin(hWnd, m_frame.m_hWnd))
+            hWnd = FrameHwnd();
+        if (!IsWithin(hWnd, FrameHwnd()))
             return TRUE;
         dwContext = GetContext(hWnd, pInfo->MousePos);
     }
@@ -186,7 +193,7 @@ DWORD CFrameHelp::GetContext(HWND hWnd, POINT ptScreen) const
         const CWnd* pWnd = CWnd::FromHandle(h);
         if (dwContext == 0 && pWnd != nullptr)
             dwContext = pWnd->GetHelpContextAt(ptScreen);
-        if (h == m_frame.m_hWnd)
+        if (h == FrameHwnd())
             return dwContext;
     }
     return 0;

@@ -4,7 +4,7 @@
 
 #include "framework/win32/Win32Api.h"
 
-class CFrameWnd;
+class CFrameSite;
 class CHelpMode;
 
 // A frame's help: the contents, help on the current context (F1: the
@@ -17,7 +17,7 @@ class CHelpMode;
 class CFrameHelp
 {
 public:
-    explicit CFrameHelp(CFrameWnd& frame);
+    explicit CFrameHelp(CFrameSite& site);
     ~CFrameHelp();
     CFrameHelp(const CFrameHelp&) = delete;
     CFrameHelp& operator=(const CFrameHelp&) = delete;
@@ -40,6 +40,9 @@ public:
     DWORD GetContext(HWND hWnd, POINT ptScreen) const;
 
 private:
-    CFrameWnd& m_frame;
+    // The frame's window.
+    HWND FrameHwnd() const;
+
+    CFrameSite& m_site;
     std::unique_ptr<CHelpMode> m_pMode;  // while waiting for the click
 };

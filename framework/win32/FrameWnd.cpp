@@ -371,7 +371,7 @@ BOOL CFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 
 BOOL CFrameWnd::TranslateAccelerators(const MSG* pMsg)
 {
-    if (m_hAccelTable == nullptr || (pMsg->message != WM_KEYDOWN && pMsg->message != WM_SYSKEYDOWN))
+    if (m_hAccelTable == nullptr || !m_bAcceleratorsOn || (pMsg->message != WM_KEYDOWN && pMsg->message != WM_SYSKEYDOWN))
         return FALSE;
     ACCEL table[kMaxAccelerators];
     const int n = ::CopyAcceleratorTableW(m_hAccelTable, table, kMaxAccelerators);
@@ -496,6 +496,21 @@ void CFrameWnd::EndPrintPreview(BOOL bPrintAfter)
 CPreviewView* CFrameWnd::GetPreviewView() const
 {
     return m_pPreview != nullptr ? m_pPreview->GetPreviewView() : nullptr;
+}
+
+bool CFrameWnd::GetPreviewPageText(CString& rText) const
+{
+    const CPreviewView* pPreview = GetPreviewView();
+    if (pPreview == nullptr)
+        return false;
+    rText = pPreview->GetPageDescription();
+    return true;
+}
+
+void CFrameWnd::ShowMessageBarText(LPCTSTR pszText)
+{
+    if (CControlBar* pBar = GetControlBar(AFX_IDW_STATUS_BAR))
+        pBar->ShowMessageText(pszText);
 }
 
 LRESULT CFrameWnd::OnEndPreviewMessage(WPARAM wParam, LPARAM)

@@ -6,6 +6,7 @@
 #include "framework/core/String.h"
 #include "framework/core/FrameworkIds.h"
 #include "framework/win32/FrameHelp.h"
+#include "framework/win32/FrameSite.h"
 #include "framework/win32/MessageLine.h"
 #include "framework/win32/Wnd.h"
 
@@ -22,7 +23,7 @@ class CView;
 // document, the frame, the application). The message line, the help and a
 // print-preview session are objects of their own that the frame owns; the
 // layout is in FrameLayout.cpp.
-class CFrameWnd : public CWnd
+class CFrameWnd : public CWnd, public CFrameSite
 {
     DECLARE_DYNCREATE(CFrameWnd)
 public:
@@ -38,9 +39,14 @@ public:
     virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
     CWnd* CreateView(CCreateContext* pContext, UINT nID = AFX_IDW_PANE_FIRST);
 
+    // The frame is the site of its bars, views and panes.
+    CFrameSite* GetFrameSite() override { return this; }
+    CWnd& GetSiteWnd() override { return *this; }
+    CCmdTarget& GetCmdTarget() override { return *this; }
+
     // Views and documents.
-    CView* GetActiveView() const { return m_pViewActive; }
-    void SetActiveView(CView* pViewNew, BOOL bNotify = TRUE);
+    CView* GetActiveView() const override { return m_pViewActive; }
+    void SetActiveView(CView* pViewNew, BOOL bNotify = TRUE) override;
     virtual CDocument* GetActiveDocument();
     // Sends every view of the frame its initial update, renews the title, shows the frame.
     void InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible);
@@ -54,21 +60,23 @@ public:
     // Docks the bar on the edge nDockBarID names (0: its own edge, or the first
     // one allowed). Each docked bar takes a strip of its own along its edge, so
     // lpRect, a place within the edge, is not used.
-    void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr);
+    void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr) override;
     // Floats the bar in a tool window of its own whose top-left is at ptScreen.
-    void FloatControlBar(CControlBar* pBar, CPoint ptScreen);
-    void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
-    CControlBar* GetControlBar(UINT nID) const;
-    void AddControlBar(CControlBar* pBar);
-    void RemoveControlBar(CControlBar* pBar);
-    const std::vector<CControlBar*>& GetControlBars() const { return m_bars; }
-    DWORD GetDockSites() const { return m_dwDockSites; }
-    virtual void RecalcLayout(BOOL bNotify = TRUE);
+    void FloatControlBar(CControlBar* pBar, CPoint ptScreen) override;
+    void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay) override;
+    CControlBar* GetControlBar(UINT nID) const override;
+    void AddControlBar(CControlBar* pBar) override;
+    void RemoveControlBar(CControlBar* pBar) override;
+    const std::vector<CControlBar*>& GetControlBars() const override { return m_bars; }
+    DWORD GetDockSites() const override { return m_dwDockSites; }
+    void RecalcLayout(BOOL bNotify = TRUE) override;
     // The client area left for the panes after the bars took theirs.
     CRect GetPaneRect() const { return m_rcPane; }
 
     // The message line (pane 0 of the status bar).
-    CMessageLine& GetMessageLine() { return m_messageLine; }
+    CMessageLine& GetMessageLine() override { return m_messageLine; }
+    // The status bar carries the message line.
+    void ShowMessageBarText(LPCTSTR pszText) override;
     void SetMessageText(LPCTSTR pszText) { m_messageLine.SetText(pszText); }
     void SetMessageText(UINT nID) { m_messageLine.SetText(nID); }
     // Puts the message line's idle text up: the idle prompt, help mode's, or the preview's pages.
@@ -82,7 +90,7 @@ public:
     void OnHelpFinder() { m_help.ShowContents(); }
     void OnHelp() { m_help.ShowCurrentContext(); }
     void OnContextHelp() { m_help.BeginMode(); }
-    BOOL IsInHelpMode() const { return m_help.IsInMode(); }
+    BOOL IsInHelpMode() const override { return m_help.IsInMode(); }
     void ExitHelpMode() { m_help.EndMode(); }
     // Context help on the frame names the frame's resource.
     DWORD GetHelpContextAt(POINT ptScreen) const override;
@@ -90,10 +98,12 @@ public:
     // Print preview: the panes, bars, menu and keys are put away and the
     // preview window with its own bar takes their place; ending it gives them
     // back as they were. BeginPrintPreview takes over pInfo.
-    BOOL BeginPrintPreview(CView* pPrintView, CPrintInfo* pInfo, const CRuntimeClass* pPreviewViewClass);
+    BOOL BeginPrintPreview(CView* pPrintView, CPrintInfo* pInfo, const CRuntimeClass* pPreviewViewClass) override;
     void EndPrintPreview(BOOL bPrintAfter = FALSE);
-    BOOL IsInPreviewMode() const { return m_pPreview != nullptr; }
+    BOOL IsInPreviewMode() const override { return m_pPreview != nullptr; }
     CPreviewView* GetPreviewView() const;
+    bool GetPreviewPageText(CString& rText) const override;
+    void EnableAccelerators(BOOL bEnable) override { m_bAcceleratorsOn = bEnable != FALSE; }
 
     // Updates the bars' items when the message loop falls idle.
     void OnIdleUpdateCmdUI();
@@ -156,6 +166,7 @@ protected:
     CRect m_rcPane;
     bool m_bInRecalcLayout = false;
     HICON m_hIcon = nullptr;
+    bool m_bAcceleratorsOn = true;  // off while previewing
     CMessageLine m_messageLine{*this};
     CFrameHelp m_help{*this};
     std::unique_ptr<CPreviewSession> m_pPreview;  // while previewing

@@ -1,9 +1,7 @@
 #include "framework/win32/MessageLine.h"
 
 #include "framework/core/FrameworkIds.h"
-#include "framework/win32/ControlBar.h"
-#include "framework/win32/FrameWnd.h"
-#include "framework/win32/PreviewView.h"
+#include "framework/win32/FrameSite.h"
 
 namespace {
 
@@ -63,8 +61,7 @@ bool CMessageLine::GetTipText(UINT nID, CString& rTip)
 
 void CMessageLine::SetText(LPCTSTR pszText)
 {
-    if (CControlBar* pBar = m_frame.GetControlBar(AFX_IDW_STATUS_BAR))
-        pBar->ShowMessageText(pszText);
+    m_site.ShowMessageBarText(pszText);
 }
 
 void CMessageLine::SetText(UINT nID)
@@ -74,11 +71,11 @@ void CMessageLine::SetText(UINT nID)
 
 void CMessageLine::ShowIdle()
 {
-    const CPreviewView* pPreview = m_frame.GetPreviewView();
-    if (pPreview != nullptr && !m_frame.IsInHelpMode())
-        SetText(pPreview->GetPageDescription());
+    CString pages;
+    if (!m_site.IsInHelpMode() && m_site.GetPreviewPageText(pages))
+        SetText(pages);
     else
-        SetText(m_frame.IsInHelpMode() ? AFX_IDS_HELPMODEMESSAGE : AFX_IDS_IDLEMESSAGE);
+        SetText(m_site.IsInHelpMode() ? AFX_IDS_HELPMODEMESSAGE : AFX_IDS_IDLEMESSAGE);
 }
 
 void CMessageLine::Track(UINT nID, LPCTSTR pszText)
@@ -115,7 +112,7 @@ void CMessageLine::OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hMenu)
     if (!(nFlags & (MF_POPUP | MF_SEPARATOR)))
         nPrompt = (nFlags & MF_SYSMENU) ? PromptIdForSysCommand(nItemID) : nItemID;
     // While previewing, the system menu's Close closes the preview.
-    if ((nFlags & MF_SYSMENU) && nPrompt == AFX_IDS_SCCLOSE && m_frame.IsInPreviewMode())
+    if ((nFlags & MF_SYSMENU) && nPrompt == AFX_IDS_SCCLOSE && m_site.IsInPreviewMode())
         nPrompt = AFX_IDS_PREVIEW_CLOSE;
     m_nIDTracking = nPrompt;
     SetText(nPrompt);

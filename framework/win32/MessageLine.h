@@ -3,17 +3,17 @@
 #include "framework/core/String.h"
 #include "framework/win32/Win32Api.h"
 
-class CFrameWnd;
+class CFrameSite;
 
 // A frame's message line, shown by the bar that carries it (the status bar's
-// first pane). It shows the prompt of what is being tracked (the highlighted
+// first pane), which the frame's site names. It shows the prompt of what is being tracked (the highlighted
 // menu item, the tool-bar button under the mouse), else the idle text: the
 // preview's pages, help mode's request or the idle prompt. Help on the
 // current context asks it what it tracks.
 class CMessageLine
 {
 public:
-    explicit CMessageLine(CFrameWnd& frame) : m_frame(frame) {}
+    explicit CMessageLine(CFrameSite& site) : m_site(site) {}
     CMessageLine(const CMessageLine&) = delete;
     CMessageLine& operator=(const CMessageLine&) = delete;
 
@@ -42,7 +42,7 @@ public:
     UINT GetSubmenuCommand() const { return m_nIDHelpPopup; }
 
 private:
-    CFrameWnd& m_frame;
+    CFrameSite& m_site;
     UINT m_nIDTracking = 0;
     UINT m_nIDHelpPopup = 0;
 };

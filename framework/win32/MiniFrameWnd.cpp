@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/win32/ControlBar.h"
-#include "framework/win32/FrameWnd.h"
+#include "framework/win32/FrameSite.h"
 
 IMPLEMENT_DYNAMIC(CMiniFrameWnd, CWnd)
 
@@ -19,14 +19,14 @@ ON_WM_CLOSE()
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-BOOL CMiniFrameWnd::Create(CFrameWnd* pOwner, CControlBar* pBar)
+BOOL CMiniFrameWnd::Create(CFrameSite* pOwner, CControlBar* pBar)
 {
     m_pOwner = pOwner;
     m_pBar = pBar;
     LPCTSTR cls = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorW(nullptr, IDC_ARROW),
                                       reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     const CString title = pBar->GetWindowText();
-    return CreateEx(kExStyle, cls, title, kStyle, 0, 0, 0, 0, pOwner->m_hWnd, nullptr, nullptr);
+    return CreateEx(kExStyle, cls, title, kStyle, 0, 0, 0, 0, pOwner->GetSiteWnd().m_hWnd, nullptr, nullptr);
 }
 
 void CMiniFrameWnd::PostNcDestroy()
@@ -151,16 +151,16 @@ void CMiniFrameWnd::OnDestroy()
 
 BOOL CMiniFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (m_pOwner == nullptr || m_pOwner->m_hWnd == nullptr)
+    if (m_pOwner == nullptr || m_pOwner->GetSiteWnd().m_hWnd == nullptr)
         return CWnd::OnCommand(wParam, lParam);
-    ::SendMessageW(m_pOwner->m_hWnd, WM_COMMAND, wParam, lParam);
+    ::SendMessageW(m_pOwner->GetSiteWnd().m_hWnd, WM_COMMAND, wParam, lParam);
     return TRUE;
 }
 
 BOOL CMiniFrameWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
-    if (m_pOwner == nullptr || m_pOwner->m_hWnd == nullptr)
+    if (m_pOwner == nullptr || m_pOwner->GetSiteWnd().m_hWnd == nullptr)
         return CWnd::OnNotify(wParam, lParam, pResult);
-    *pResult = ::SendMessageW(m_pOwner->m_hWnd, WM_NOTIFY, wParam, lParam);
+    *pResult = ::SendMessageW(m_pOwner->GetSiteWnd().m_hWnd, WM_NOTIFY, wParam, lParam);
     return TRUE;
 }

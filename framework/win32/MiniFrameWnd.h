@@ -3,7 +3,7 @@
 #include "framework/win32/Wnd.h"
 
 class CControlBar;
-class CFrameWnd;
+class CFrameSite;
 
 // The small tool window of a floating control bar: caption with a close box,
 // sizing border, owned by the bar's docking frame. The bar fills its client;
@@ -17,7 +17,7 @@ class CMiniFrameWnd : public CWnd
     DECLARE_DYNAMIC(CMiniFrameWnd)
 public:
     // Creates the window hidden; the object deletes itself with its window.
-    BOOL Create(CFrameWnd* pOwner, CControlBar* pBar);
+    BOOL Create(CFrameSite* pOwner, CControlBar* pBar);
     CControlBar* GetBar() const { return m_pBar; }
     // The bar leaves the window (docked again or gone).
     void ReleaseBar() { m_pBar = nullptr; }
@@ -49,5 +49,5 @@ protected:
     void FitWindowPos(WINDOWPOS* pPos);
 
     CControlBar* m_pBar = nullptr;
-    CFrameWnd* m_pOwner = nullptr;
+    CFrameSite* m_pOwner = nullptr;
 };

@@ -6,7 +6,7 @@
 
 #include "framework/core/CmdUI.h"
 #include "framework/win32/DCSelection.h"
-#include "framework/win32/FrameWnd.h"
+#include "framework/win32/FrameSite.h"
 
 IMPLEMENT_DYNAMIC(CPreviewBar, CControlBar)
 
@@ -74,11 +74,11 @@ CPreviewBar::~CPreviewBar()
         ::DeleteObject(m_hFont);
 }
 
-BOOL CPreviewBar::Create(CFrameWnd* pFrame, UINT nID)
+BOOL CPreviewBar::Create(CWnd* pParentWnd, UINT nID)
 {
     const DWORD dwWndStyle = SplitStyle(WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | CBRS_TOP);
     LPCTSTR cls = AfxRegisterWndClass(0, ::LoadCursorW(nullptr, IDC_ARROW), reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-    if (!CWnd::CreateEx(0, cls, nullptr, dwWndStyle, CRect(0, 0, 0, 0), pFrame, nID))
+    if (!CWnd::CreateEx(0, cls, nullptr, dwWndStyle, CRect(0, 0, 0, 0), pParentWnd, nID))
         return FALSE;
 
     m_hFont = AfxCreateMessageFont();
@@ -140,10 +140,10 @@ CSize CPreviewBar::CalcFixedLayout(BOOL bStretch, BOOL)
     const CRect in = CalcInsets(TRUE);
     const int n = static_cast<int>(m_buttons.size());
     int cx = n * m_sizeButton.cx + (n + 1) * kGap + in.left + in.right;
-    if (bStretch && m_pDockSite != nullptr && m_pDockSite->m_hWnd != nullptr)
+    if (bStretch && m_pDockSite != nullptr && m_pDockSite->GetSiteWnd().m_hWnd != nullptr)
     {
         CRect rc;
-        m_pDockSite->GetClientRect(&rc);
+        m_pDockSite->GetSiteWnd().GetClientRect(&rc);
         cx = std::max(cx, static_cast<int>(rc.Width()));
     }
     return CSize(cx, m_sizeButton.cy + 2 * kGap + in.top + in.bottom);
@@ -180,7 +180,7 @@ BOOL CPreviewBar::PressMnemonic(UINT vk)
     return FALSE;
 }
 
-void CPreviewBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
+void CPreviewBar::OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
 {
     for (HWND h : m_buttons)
     {
@@ -195,10 +195,10 @@ BOOL CPreviewBar::OnCommand(WPARAM wParam, LPARAM lParam)
     if (HIWORD(wParam) != BN_CLICKED || lParam == 0)
         return CControlBar::OnCommand(wParam, lParam);
     const HWND hButton = reinterpret_cast<HWND>(lParam);
-    CFrameWnd* pFrame = m_pDockSite;
-    if (pFrame != nullptr && pFrame->m_hWnd != nullptr)
+    CFrameSite* pFrame = m_pDockSite;
+    if (pFrame != nullptr && pFrame->GetSiteWnd().m_hWnd != nullptr)
     {
-        const HWND hFrame = pFrame->m_hWnd;
+        const HWND hFrame = pFrame->GetSiteWnd().m_hWnd;
         ::SendMessageW(hFrame, WM_COMMAND, MAKEWPARAM(LOWORD(wParam), BN_CLICKED), reinterpret_cast<LPARAM>(m_hWnd));
         // The keyboard stays with the preview, not with the button.
         if (::IsWindow(hButton) && ::GetFocus() == hButton)

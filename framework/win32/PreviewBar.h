@@ -17,10 +17,10 @@ public:
     ~CPreviewBar() override;
 
     // FALSE when the bar could not be made; the object is gone then.
-    BOOL Create(CFrameWnd* pFrame, UINT nID = AFX_IDW_PREVIEW_BAR);
+    BOOL Create(CWnd* pParentWnd, UINT nID = AFX_IDW_PREVIEW_BAR);
 
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
-    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+    void OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) override;
 
     // The button of command nID, or null.
     HWND GetButton(UINT nID) const;

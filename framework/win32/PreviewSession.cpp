@@ -1,7 +1,7 @@
 #include "framework/win32/PreviewSession.h"
 
 #include "framework/win32/ControlBar.h"
-#include "framework/win32/FrameWnd.h"
+#include "framework/win32/FrameSite.h"
 #include "framework/win32/FrameworkMessages.h"
 #include "framework/win32/MiniFrameWnd.h"
 #include "framework/win32/PreviewBar.h"
@@ -20,10 +20,11 @@ void ShowBar(CControlBar* pBar, int nCmdShow)
 
 }  // namespace
 
-CPreviewSession::CPreviewSession(CFrameWnd& frame, CView* pPrintView) : m_frame(frame), m_pPrintView(pPrintView)
+CPreviewSession::CPreviewSession(CFrameSite& site, CView* pPrintView)
+    : m_site(site), m_frame(site.GetSiteWnd()), m_pPrintView(pPrintView)
 {
     // The bars that stay in preview (the status bar) stay as they are.
-    for (CControlBar* pBar : m_frame.GetControlBars())
+    for (CControlBar* pBar : m_site.GetControlBars())
     {
         const bool bShown = pBar->IsVisible() != FALSE;
         m_bars.emplace_back(pBar, bShown);
@@ -34,8 +35,7 @@ CPreviewSession::CPreviewSession(CFrameWnd& frame, CView* pPrintView) : m_frame(
     m_hMenu = ::GetMenu(m_frame.m_hWnd);
     if (m_hMenu != nullptr)
         ::SetMenu(m_frame.m_hWnd, nullptr);
-    m_hAccelTable = m_frame.m_hAccelTable;
-    m_frame.m_hAccelTable = nullptr;
+    m_site.EnableAccelerators(FALSE);
     // The panes stay as they are, hidden, under another id.
     m_hPaneSaved = ::GetDlgItem(m_frame.m_hWnd, AFX_IDW_PANE_FIRST);
     if (m_hPaneSaved != nullptr)
@@ -59,8 +59,8 @@ BOOL CPreviewSession::Open(CPreviewView* pPreview, std::unique_ptr<CPrintInfo> p
         return FALSE;
     m_pPreviewBar = pBar;
 
-    m_frame.RecalcLayout();
-    m_frame.SetActiveView(pPreview, FALSE);
+    m_site.RecalcLayout();
+    m_site.SetActiveView(pPreview, FALSE);
     ::SetFocus(pPreview->m_hWnd);
     m_pPrintView->OnBeginPrinting(pPreview->GetPreviewDC(), pJob);
     return TRUE;
@@ -77,7 +77,7 @@ void CPreviewSession::Close()
         ::SetWindowLongPtrW(m_hPaneSaved, GWLP_ID, AFX_IDW_PANE_FIRST);
         ::ShowWindow(m_hPaneSaved, SW_SHOWNA);
     }
-    m_frame.SetActiveView(m_pPrintView, FALSE);
+    m_site.SetActiveView(m_pPrintView, FALSE);
     if (m_pPreviewBar != nullptr)
         m_pPreviewBar->DestroyWindow();
     if (m_pPreviewView != nullptr)
@@ -87,11 +87,11 @@ void CPreviewSession::Close()
 
     if (m_hMenu != nullptr)
         ::SetMenu(m_frame.m_hWnd, m_hMenu);
-    m_frame.m_hAccelTable = m_hAccelTable;
+    m_site.EnableAccelerators(TRUE);
     for (const auto& [pBar, bShown] : m_bars)
         if (bShown && pBar->m_hWnd != nullptr && !pBar->IsVisible())
             ShowBar(pBar, SW_SHOWNA);
-    m_frame.RecalcLayout();
+    m_site.RecalcLayout();
     if (m_pPrintView != nullptr && m_pPrintView->m_hWnd != nullptr && ::GetActiveWindow() == m_frame.m_hWnd)
         ::SetFocus(m_pPrintView->m_hWnd);
 }

@@ -7,11 +7,12 @@
 #include "framework/win32/Win32Api.h"
 
 class CControlBar;
-class CFrameWnd;
+class CFrameSite;
 class CPreviewBar;
 class CPreviewView;
 class CPrintInfo;
 class CView;
+class CWnd;
 
 // Print preview in a frame, from its start to its end; the frame owns the
 // session while it lasts. Made, the session puts away what the preview takes
@@ -26,7 +27,7 @@ class CView;
 class CPreviewSession
 {
 public:
-    CPreviewSession(CFrameWnd& frame, CView* pPrintView);
+    CPreviewSession(CFrameSite& site, CView* pPrintView);
     ~CPreviewSession();
     CPreviewSession(const CPreviewSession&) = delete;
     CPreviewSession& operator=(const CPreviewSession&) = delete;
@@ -46,10 +47,10 @@ public:
     CPreviewView* GetPreviewView() const { return m_pPreviewView; }
 
 private:
-    CFrameWnd& m_frame;
+    CFrameSite& m_site;
+    CWnd& m_frame;                        // the site's window
     CView* m_pPrintView;                  // the view that was active, which draws the pages
     HMENU m_hMenu = nullptr;              // the frame's menu, taken off
-    HACCEL m_hAccelTable = nullptr;       // its keys, switched off
     HWND m_hPaneSaved = nullptr;          // the hidden panes' window
     std::vector<std::pair<CControlBar*, bool>> m_bars;  // every bar and whether it was shown
     CPreviewView* m_pPreviewView = nullptr;

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "framework/core/CmdUI.h"
-#include "framework/win32/FrameWnd.h"
+#include "framework/win32/FrameSite.h"
+#include "framework/win32/MessageLine.h"
 #include "framework/core/FrameworkIds.h"
 #include "framework/win32/FrameworkMessages.h"
 #include "framework/win32/PrintInfo.h"
@@ -337,8 +338,8 @@ void CPreviewView::SetCurrentPage(UINT nPage)
 
 void CPreviewView::PagesChanged()
 {
-    if (CFrameWnd* pFrame = GetParentFrame())
-        pFrame->ShowIdleMessage();
+    if (CFrameSite* pFrame = GetParentFrame())
+        pFrame->GetMessageLine().ShowIdle();
 }
 
 void CPreviewView::OnLButtonDblClk(UINT nFlags, CPoint point)
@@ -378,14 +379,14 @@ void CPreviewView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 void CPreviewView::OnPreviewClose()
 {
     // The frame takes the preview down once this command has returned.
-    if (CFrameWnd* pFrame = GetParentFrame())
-        pFrame->PostMessage(WM_KV_ENDPREVIEW, FALSE);
+    if (CFrameSite* pFrame = GetParentFrame())
+        pFrame->GetSiteWnd().PostMessage(WM_KV_ENDPREVIEW, FALSE);
 }
 
 void CPreviewView::OnPreviewPrint()
 {
-    if (CFrameWnd* pFrame = GetParentFrame())
-        pFrame->PostMessage(WM_KV_ENDPREVIEW, TRUE);
+    if (CFrameSite* pFrame = GetParentFrame())
+        pFrame->GetSiteWnd().PostMessage(WM_KV_ENDPREVIEW, TRUE);
 }
 
 bool CPreviewView::CanTurn(bool bForward) const

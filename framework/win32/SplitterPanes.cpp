@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "framework/win32/FrameWnd.h"
+#include "framework/win32/FrameSite.h"
 #include "framework/core/FrameworkIds.h"
 #include "framework/win32/FrameworkMessages.h"
 #include "framework/win32/ScrollView.h"
@@ -146,7 +146,7 @@ void CSplitterWnd::LeavePanes(SplitAxis axis, int index)
             return nullptr;
         return PaneAt(axis, keep, cell[Across(axis)]);
     };
-    CFrameWnd* pFrame = GetParentFrame();
+    CFrameSite* pFrame = GetParentFrame();
     CView* pActive = pFrame != nullptr ? pFrame->GetActiveView() : nullptr;
     if (pActive != nullptr)
     {
@@ -260,7 +260,7 @@ void CSplitterWnd::ActivateNext(BOOL bPrev)
 {
     const int cols = GetColumnCount();
     const int count = GetRowCount() * cols;
-    CFrameWnd* pFrame = GetParentFrame();
+    CFrameSite* pFrame = GetParentFrame();
     if (count == 0 || pFrame == nullptr)
         return;
     int row = 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/win32/DC.h"
-#include "framework/win32/FrameWnd.h"
+#include "framework/win32/FrameSite.h"
 #include "framework/core/FrameworkIds.h"
 #include "framework/win32/SplitterTracker.h"
 #include "framework/win32/View.h"
@@ -197,7 +197,7 @@ void CSplitterWnd::EndTracking(bool bAccept)
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
     // The focus goes back to the active pane, or where it was.
-    CFrameWnd* pFrame = GetParentFrame();
+    CFrameSite* pFrame = GetParentFrame();
     CView* pActive = pFrame != nullptr ? pFrame->GetActiveView() : nullptr;
     const HWND hFocusBefore = pTracker->FocusBefore();
     if (pActive != nullptr && IsChildPane(pActive, nullptr, nullptr))
@@ -422,7 +422,7 @@ void CSplitterWnd::OnSetFocus(HWND)
     // Out of a drag the focus belongs to a pane: the active one, else the first.
     if (m_pTracker != nullptr)
         return;
-    CFrameWnd* pFrame = GetParentFrame();
+    CFrameSite* pFrame = GetParentFrame();
     CWnd* pPane = pFrame != nullptr ? pFrame->GetActiveView() : nullptr;
     if (!IsChildPane(pPane, nullptr, nullptr))
         pPane = GetPane(0, 0);

@@ -6,7 +6,7 @@
 #include <commctrl.h>
 #include <uxtheme.h>
 
-#include "framework/win32/FrameWnd.h"
+#include "framework/core/CmdTarget.h"
 #include "framework/win32/StatusCmdUI.h"
 
 IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
@@ -356,7 +356,7 @@ void CStatusBar::UpdateKeyIndicator(int nIndex, const BYTE* keys)
     SetPaneText(nIndex, bOn ? pane.label.GetString() : _T(""));
 }
 
-void CStatusBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL)
+void CStatusBar::OnUpdateCmdUI(CCmdTarget* pTarget, BOOL)
 {
     if (m_hWnd == nullptr || !IsVisible())
         return;

@@ -44,7 +44,7 @@ public:
     void GetItemRect(int nIndex, LPRECT lpRect) const;
 
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
-    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+    void OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) override;
     void LayoutIn(CRect& rcFree, HDWP& hdwp) override;
     // The bottom-most strip, kept in print preview; pane 0 is the message line;
     // context help names the bar.

@@ -4,8 +4,9 @@
 
 #include "framework/core/HelpBook.h"
 #include "framework/win32/DC.h"
-#include "framework/win32/FrameWnd.h"
+#include "framework/win32/FrameSite.h"
 #include "framework/win32/FrameworkMessages.h"
+#include "framework/win32/MessageLine.h"
 #include "framework/win32/ToolCmdUI.h"
 
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
@@ -320,8 +321,8 @@ CSize CToolBar::CalcDragSize(DWORD dwSide)
 void CToolBar::OnFloatingChanged()
 {
     // Commands and notifications go to the docking frame wherever the bar lives.
-    if (m_hWnd != nullptr && m_pDockSite != nullptr && m_pDockSite->m_hWnd != nullptr)
-        SendMessage(TB_SETPARENT, reinterpret_cast<WPARAM>(m_pDockSite->m_hWnd));
+    if (m_hWnd != nullptr && m_pDockSite != nullptr && m_pDockSite->GetSiteWnd().m_hWnd != nullptr)
+        SendMessage(TB_SETPARENT, reinterpret_cast<WPARAM>(m_pDockSite->GetSiteWnd().m_hWnd));
 }
 
 void CToolBar::ApplyWrapping()
@@ -407,7 +408,7 @@ CSize CToolBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
     return size;
 }
 
-void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
+void CToolBar::OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
 {
     if (m_hWnd == nullptr || pTarget == nullptr)
         return;
@@ -426,8 +427,8 @@ void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
 
 HWND CToolBar::GetMessageTarget() const
 {
-    if (m_pDockSite != nullptr && m_pDockSite->m_hWnd != nullptr)
-        return m_pDockSite->m_hWnd;
+    if (m_pDockSite != nullptr && m_pDockSite->GetSiteWnd().m_hWnd != nullptr)
+        return m_pDockSite->GetSiteWnd().m_hWnd;
     return ::GetParent(m_hWnd);
 }
 
@@ -460,7 +461,7 @@ void CToolBar::OnGetTipText(NMHDR* pNMHDR)
         auto* pInfo = reinterpret_cast<NMTTDISPINFOW*>(pNMHDR);
         if (pInfo->uFlags & TTF_IDISHWND)
             idFrom = static_cast<UINT_PTR>(::GetDlgCtrlID(reinterpret_cast<HWND>(idFrom)));
-        if (!CFrameWnd::GetTipText(static_cast<UINT>(idFrom), m_strTip))
+        if (!CMessageLine::GetTipText(static_cast<UINT>(idFrom), m_strTip))
             m_strTip.Empty();
         pInfo->szText[0] = 0;
         pInfo->hinst = nullptr;
@@ -471,7 +472,7 @@ void CToolBar::OnGetTipText(NMHDR* pNMHDR)
         auto* pInfo = reinterpret_cast<NMTTDISPINFOA*>(pNMHDR);
         if (pInfo->uFlags & TTF_IDISHWND)
             idFrom = static_cast<UINT_PTR>(::GetDlgCtrlID(reinterpret_cast<HWND>(idFrom)));
-        if (!CFrameWnd::GetTipText(static_cast<UINT>(idFrom), m_strTip))
+        if (!CMessageLine::GetTipText(static_cast<UINT>(idFrom), m_strTip))
             m_strTip.Empty();
         pInfo->hinst = nullptr;
         pInfo->szText[0] = 0;

@@ -41,7 +41,7 @@ public:
     HWND GetToolTips() const;
 
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
-    void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+    void OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) override;
     CRect CalcInsets(BOOL bHorz) const override;
     void SetBarStyle(DWORD dwStyle) override;
     // Floating, the buttons wrap into rows no wider than the width.

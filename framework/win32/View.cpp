@@ -3,7 +3,7 @@
 #include "framework/core/CmdUI.h"
 #include "framework/core/Document.h"
 #include "framework/win32/DC.h"
-#include "framework/win32/FrameWnd.h"
+#include "framework/win32/FrameSite.h"
 #include "framework/core/FrameworkIds.h"
 #include "framework/win32/FrameworkMessages.h"
 #include "framework/win32/SplitterWnd.h"
@@ -60,7 +60,7 @@ int CView::OnCreate(LPCREATESTRUCT lpcs)
 
 void CView::OnDestroy()
 {
-    CFrameWnd* pFrame = GetParentFrame();
+    CFrameSite* pFrame = GetParentFrame();
     if (pFrame != nullptr && pFrame->GetActiveView() == this)
         pFrame->SetActiveView(nullptr, FALSE);
 }
@@ -113,7 +113,7 @@ void CView::OnActivateView(BOOL bActivate, CView* pActivateView, CView*)
 
 void CView::OnSetFocus(HWND)
 {
-    CFrameWnd* pFrame = GetParentFrame();
+    CFrameSite* pFrame = GetParentFrame();
     if (pFrame != nullptr && pFrame->GetActiveView() != this)
         pFrame->SetActiveView(this, FALSE);
 }
@@ -123,7 +123,7 @@ LRESULT CView::OnMouseActivate(WPARAM, LPARAM)
     const LRESULT result = Default();
     if (result == MA_NOACTIVATE || result == MA_NOACTIVATEANDEAT)
         return result;
-    CFrameWnd* pFrame = GetParentFrame();
+    CFrameSite* pFrame = GetParentFrame();
     if (pFrame != nullptr)
         pFrame->SetActiveView(this);
     return result;

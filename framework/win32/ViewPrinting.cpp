@@ -4,7 +4,7 @@
 #include "framework/core/Document.h"
 #include "framework/core/FrameworkIds.h"
 #include "framework/win32/DC.h"
-#include "framework/win32/FrameWnd.h"
+#include "framework/win32/FrameSite.h"
 #include "framework/win32/PrintInfo.h"
 #include "framework/win32/PrinterSettings.h"
 #include "framework/win32/PrintingDialog.h"
@@ -189,7 +189,7 @@ void CView::OnFilePrintPreview()
 
 BOOL CView::DoPrintPreview(CView* pPrintView, const CRuntimeClass* pPreviewViewClass)
 {
-    CFrameWnd* pFrame = GetParentFrame();
+    CFrameSite* pFrame = GetParentFrame();
     if (pFrame == nullptr || pPrintView == nullptr || pFrame->IsInPreviewMode())
         return FALSE;
     auto pInfo = std::make_unique<CPrintInfo>();

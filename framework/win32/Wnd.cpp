@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "framework/win32/DC.h"
-#include "framework/win32/FrameWnd.h"
+#include "framework/win32/FrameSite.h"
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 
@@ -407,24 +407,25 @@ CWnd* CWnd::GetParent() const
     return FromHandle(::GetParent(m_hWnd));
 }
 
-CFrameWnd* CWnd::GetParentFrame() const
+CFrameSite* CWnd::GetParentFrame() const
 {
     for (HWND h = ::GetParent(m_hWnd); h != nullptr; h = ::GetParent(h))
     {
         CWnd* p = FromHandle(h);
-        if (p != nullptr && p->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
-            return static_cast<CFrameWnd*>(p);
+        if (CFrameSite* pSite = p != nullptr ? p->GetFrameSite() : nullptr)
+            return pSite;
     }
     return nullptr;
 }
 
-CFrameWnd* CWnd::GetTopLevelFrame() const
+CFrameSite* CWnd::GetTopLevelFrame() const
 {
-    CFrameWnd* pFrame = IsKindOf(RUNTIME_CLASS(CFrameWnd)) ? static_cast<CFrameWnd*>(const_cast<CWnd*>(this))
-                                                           : GetParentFrame();
+    CFrameSite* pFrame = const_cast<CWnd*>(this)->GetFrameSite();
+    if (pFrame == nullptr)
+        pFrame = GetParentFrame();
     while (pFrame != nullptr)
     {
-        CFrameWnd* pParent = pFrame->GetParentFrame();
+        CFrameSite* pParent = pFrame->GetSiteWnd().GetParentFrame();
         if (pParent == nullptr)
             break;
         pFrame = pParent;

@@ -6,7 +6,7 @@
 #include "framework/win32/WindowMessageMap.h"
 
 class CDocument;
-class CFrameWnd;
+class CFrameSite;
 class CView;
 class CRuntimeClass;
 
@@ -16,7 +16,7 @@ struct CCreateContext
     const CRuntimeClass* m_pNewViewClass = nullptr;
     CDocument* m_pCurrentDoc = nullptr;
     CView* m_pLastView = nullptr;
-    CFrameWnd* m_pCurrentFrame = nullptr;
+    CFrameSite* m_pCurrentFrame = nullptr;
 };
 
 // A window. The object is linked to its HWND from creation (or subclassing)
@@ -75,8 +75,12 @@ public:
 
     // Relations.
     CWnd* GetParent() const;
-    CFrameWnd* GetParentFrame() const;
-    CFrameWnd* GetTopLevelFrame() const;
+    // The frame a window lives in: the nearest window above it that is a frame
+    // site; the top-level one is the outermost, this window itself when it is one.
+    CFrameSite* GetParentFrame() const;
+    CFrameSite* GetTopLevelFrame() const;
+    // The site this window is, for a frame; null for any other window.
+    virtual CFrameSite* GetFrameSite() { return nullptr; }
     CWnd* GetDlgItem(int nID) const;
     // The first descendant (any depth) with the id that the framework knows.
     CWnd* GetDescendantWindow(int nID) const;
