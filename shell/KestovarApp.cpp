@@ -1,7 +1,5 @@
 #include "shell/KestovarApp.h"
 
-#include <commctrl.h>
-
 #include "framework/core/SingleDocTemplate.h"
 #include "framework/core/CommandLineInfo.h"
 #include "res/resource.h"
@@ -23,7 +21,6 @@ CKestovarApp::~CKestovarApp() = default;
 
 BOOL CKestovarApp::InitInstance()
 {
-    ::InitCommonControls();
     CWinApp::InitInstance();
     SetRegistryKey(_T("Local AppWizard-Generated Applications"));
     LoadStdProfileSettings(16);

@@ -56,7 +56,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpcs)
 
 BOOL CMainFrame::CreateBars(CFrameWnd* pFrame, CToolBar& toolBar, CStatusBar& statusBar)
 {
-    if (!toolBar.CreateEx(pFrame, TBSTYLE_FLAT,
+    if (!toolBar.CreateEx(pFrame, CToolBar::kFlatStyle,
                           WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY |
                               CBRS_SIZE_DYNAMIC,
                           CRect(0, 0, 0, 0), AFX_IDW_TOOLBAR) ||

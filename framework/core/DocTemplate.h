@@ -3,6 +3,7 @@
 #include "framework/core/CmdTarget.h"
 #include "framework/core/String.h"
 
+class CDocFrame;
 class CDocFrameHost;
 class CDocument;
 
@@ -56,7 +57,7 @@ public:
     // A new document when pszPathName is null, else the document read from the file.
     virtual CDocument* OpenDocumentFile(LPCTSTR pszPathName, BOOL bMakeVisible = TRUE) = 0;
     virtual CDocument* GetOpenDocument() const = 0;
-    virtual CObject* GetOpenFrame() const = 0;
+    virtual CDocFrame* GetOpenFrame() const = 0;
     // The frame of the document was destroyed with its views and document.
     virtual void OnFrameDestroyed() = 0;
 

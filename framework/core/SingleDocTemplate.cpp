@@ -69,7 +69,7 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR pszPathName, BOOL bMakeV
     auto undoCreation = [&]() {
         if (bCreated)
         {
-            CObject* pFrame = m_pFrame;
+            CDocFrame* pFrame = m_pFrame;
             m_pFrameHost->DestroyFrame(pFrame);
             if (m_pOnlyDoc != nullptr && m_pFrame == pFrame)
                 OnFrameDestroyed();

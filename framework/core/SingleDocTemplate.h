@@ -19,10 +19,10 @@ public:
     // failure removes them again.
     CDocument* OpenDocumentFile(LPCTSTR pszPathName, BOOL bMakeVisible = TRUE) override;
     CDocument* GetOpenDocument() const override { return m_pOnlyDoc; }
-    CObject* GetOpenFrame() const override { return m_pFrame; }
+    CDocFrame* GetOpenFrame() const override { return m_pFrame; }
     void OnFrameDestroyed() override;
 
 private:
     CDocument* m_pOnlyDoc = nullptr;
-    CObject* m_pFrame = nullptr;
+    CDocFrame* m_pFrame = nullptr;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/FrameworkIds.h"
+#include "framework/win32/WindowStyles.h"
 #include "framework/win32/Wnd.h"
 
 class CCmdTarget;

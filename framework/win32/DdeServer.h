@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "framework/core/String.h"
-#include "framework/win32/Win32Api.h"
+#include "framework/platform/win32/Win32Api.h"
 
 // The shell's DDE conversations with the program: the service (the program
 // file's name) on topic "system". The window that serves passes the three DDE

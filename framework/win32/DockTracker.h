@@ -2,7 +2,7 @@
 
 #include "framework/win32/Rect.h"
 
-#include "framework/win32/Win32Api.h"
+#include "framework/platform/win32/Win32Api.h"
 
 class CControlBar;
 class CFrameSite;

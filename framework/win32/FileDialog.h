@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/String.h"
-#include "framework/win32/Win32Api.h"
+#include "framework/platform/win32/Win32Api.h"
 
 // The system's Open or Save As dialog for one file: the document type's files
 // ("Name", "*.ext") first in the filter, then all files.

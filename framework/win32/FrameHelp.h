@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "framework/win32/Win32Api.h"
+#include "framework/platform/win32/Win32Api.h"
 
 class CFrameSite;
 class CHelpMode;

@@ -4,7 +4,7 @@
 
 #include "framework/core/String.h"
 #include "framework/win32/Rect.h"
-#include "framework/win32/Win32Api.h"
+#include "framework/platform/win32/Win32Api.h"
 
 class CCmdTarget;
 class CControlBar;

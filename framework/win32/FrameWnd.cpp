@@ -238,6 +238,18 @@ void CFrameWnd::ActivateFrame(int nCmdShow)
     }
 }
 
+void CFrameWnd::OnDocumentTitleChanged()
+{
+    if (m_hWnd != nullptr)
+        OnUpdateFrameTitle(TRUE);
+}
+
+void CFrameWnd::UpdateHiddenViews()
+{
+    if (m_hWnd != nullptr)
+        SendMessageToDescendants(WM_KV_INITIALUPDATE, 0, 0, TRUE);
+}
+
 void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
 {
     CString title = m_strTitle;
@@ -371,10 +383,19 @@ BOOL CFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 
 BOOL CFrameWnd::TranslateAccelerators(const MSG* pMsg)
 {
-    if (m_hAccelTable == nullptr || !m_bAcceleratorsOn || (pMsg->message != WM_KEYDOWN && pMsg->message != WM_SYSKEYDOWN))
+    const bool bKey = pMsg->message == WM_KEYDOWN || pMsg->message == WM_SYSKEYDOWN;
+    const bool bChar = pMsg->message == WM_CHAR || pMsg->message == WM_SYSCHAR;
+    if (m_hAccelTable == nullptr || !m_bAcceleratorsOn || (!bKey && !bChar))
         return FALSE;
-    ACCEL table[kMaxAccelerators];
-    const int n = ::CopyAcceleratorTableW(m_hAccelTable, table, kMaxAccelerators);
+    if (m_hAccelLoaded != m_hAccelTable)
+    {
+        // The table's entries are read once, when it is first used (or replaced).
+        const int n = ::CopyAcceleratorTableW(m_hAccelTable, nullptr, 0);
+        m_accelerators.assign(static_cast<size_t>(std::max(n, 0)), ACCEL{});
+        if (n > 0)
+            ::CopyAcceleratorTableW(m_hAccelTable, m_accelerators.data(), n);
+        m_hAccelLoaded = m_hAccelTable;
+    }
     BYTE mods = 0;
     if (::GetKeyState(VK_SHIFT) < 0)
         mods |= FSHIFT;
@@ -382,10 +403,14 @@ BOOL CFrameWnd::TranslateAccelerators(const MSG* pMsg)
         mods |= FCONTROL;
     if (::GetKeyState(VK_MENU) < 0)
         mods |= FALT;
-    for (int i = 0; i < n; ++i)
+    for (const ACCEL& a : m_accelerators)
     {
-        const ACCEL& a = table[i];
-        if ((a.fVirt & FVIRTKEY) && a.key == pMsg->wParam && (a.fVirt & (FSHIFT | FCONTROL | FALT)) == mods)
+        // A virtual key matches its key with exactly its modifiers; a character
+        // (which Shift and Ctrl have made already) matches with Alt as it asks.
+        const bool bMatch = (a.fVirt & FVIRTKEY)
+                                ? bKey && a.key == pMsg->wParam && (a.fVirt & (FSHIFT | FCONTROL | FALT)) == mods
+                                : bChar && a.key == pMsg->wParam && ((a.fVirt & FALT) != 0) == ((mods & FALT) != 0);
+        if (bMatch)
         {
             // Carried out only while its update handler leaves it enabled.
             if (IsCommandEnabled(a.cmd))

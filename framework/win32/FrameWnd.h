@@ -3,11 +3,13 @@
 #include <memory>
 #include <vector>
 
+#include "framework/core/DocFrame.h"
 #include "framework/core/String.h"
 #include "framework/core/FrameworkIds.h"
 #include "framework/win32/FrameHelp.h"
 #include "framework/win32/FrameSite.h"
 #include "framework/win32/MessageLine.h"
+#include "framework/win32/WindowStyles.h"
 #include "framework/win32/Wnd.h"
 
 class CControlBar;
@@ -23,7 +25,7 @@ class CView;
 // document, the frame, the application). The message line, the help and a
 // print-preview session are objects of their own that the frame owns; the
 // layout is in FrameLayout.cpp.
-class CFrameWnd : public CWnd, public CFrameSite
+class CFrameWnd : public CWnd, public CFrameSite, public CDocFrame
 {
     DECLARE_DYNCREATE(CFrameWnd)
 public:
@@ -49,8 +51,11 @@ public:
     void SetActiveView(CView* pViewNew, BOOL bNotify = TRUE) override;
     virtual CDocument* GetActiveDocument();
     // Sends every view of the frame its initial update, renews the title, shows the frame.
-    void InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible);
-    virtual void ActivateFrame(int nCmdShow = -1);
+    void InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible) override;
+    void ActivateFrame(int nCmdShow = -1) override;
+    void OnDocumentTitleChanged() override;
+    void UpdateHiddenViews() override;
+    void DestroyFrame() override { DestroyWindow(); }
     virtual void OnUpdateFrameTitle(BOOL bAddToTitle);
     const CString& GetTitle() const { return m_strTitle; }
     void SetTitle(LPCTSTR pszTitle) { m_strTitle = pszTitle; }
@@ -111,10 +116,8 @@ public:
     BOOL OnCmdMsg(UINT nID, UINT nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
-    // Carries out the frame's accelerator for a key message; TRUE when one matched.
-    // Only the first kMaxAccelerators entries of the table are looked at.
+    // Carries out the frame's accelerator for a key or character message; TRUE when one matched.
     BOOL TranslateAccelerators(const MSG* pMsg);
-    static constexpr int kMaxAccelerators = 64;
     // Whether a command from a menu or key may run now: its update handler does not disable it.
     BOOL IsCommandEnabled(UINT nID);
 
@@ -167,6 +170,8 @@ protected:
     bool m_bInRecalcLayout = false;
     HICON m_hIcon = nullptr;
     bool m_bAcceleratorsOn = true;  // off while previewing
+    HACCEL m_hAccelLoaded = nullptr;  // the table m_accelerators holds
+    std::vector<ACCEL> m_accelerators;
     CMessageLine m_messageLine{*this};
     CFrameHelp m_help{*this};
     std::unique_ptr<CPreviewSession> m_pPreview;  // while previewing

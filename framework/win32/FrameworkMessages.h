@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/win32/Win32Api.h"
+#include "framework/platform/win32/Win32Api.h"
 #include "framework/core/Types.h"
 
 // A system message that the headers do not name: the timer behind the caret's blink.

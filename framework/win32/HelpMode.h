@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/win32/Win32Api.h"
+#include "framework/platform/win32/Win32Api.h"
 
 // Help mode of a frame, from Shift+F1 (or the context-help button) until the
 // click that names the object of the help, Escape, or another window taking

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/win32/Win32Api.h"
+#include "framework/platform/win32/Win32Api.h"
 #include "framework/core/CmdUI.h"
 #include "framework/core/Types.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/String.h"
-#include "framework/win32/Win32Api.h"
+#include "framework/platform/win32/Win32Api.h"
 
 class CFrameSite;
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/win32/Win32Api.h"
+#include "framework/platform/win32/Win32Api.h"
 
 class CControlBar;
 class CFrameSite;

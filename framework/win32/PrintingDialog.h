@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/win32/Win32Api.h"
+#include "framework/platform/win32/Win32Api.h"
 #include "framework/core/String.h"
 
 // The box shown while a job goes to the printer: the document, the printer

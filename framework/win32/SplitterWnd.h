@@ -5,6 +5,7 @@
 
 #include "framework/core/HelpBook.h"
 #include "framework/core/SplitterLayout.h"
+#include "framework/win32/WindowStyles.h"
 #include "framework/win32/Wnd.h"
 
 class CSplitterTracker;

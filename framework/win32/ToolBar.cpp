@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include <commctrl.h>
+
 #include "framework/core/HelpBook.h"
 #include "framework/win32/DC.h"
 #include "framework/win32/FrameSite.h"
 #include "framework/win32/FrameworkMessages.h"
 #include "framework/win32/MessageLine.h"
 #include "framework/win32/ToolCmdUI.h"
+
+static_assert(CToolBar::kFlatStyle == TBSTYLE_FLAT);
 
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
 

@@ -5,7 +5,9 @@
 #include "framework/core/String.h"
 #include "framework/win32/ControlBar.h"
 
-#include <commctrl.h>
+// The common controls' image list, as <commctrl.h> declares it.
+typedef struct _IMAGELIST* HIMAGELIST;
+
 
 // A tool bar over the system's tool bar control, loaded from an RT_TOOLBAR
 // resource and its bitmap. Black, grey, light grey and white of the bitmap
@@ -19,7 +21,10 @@ public:
     CToolBar() = default;
     ~CToolBar() override;
 
-    BOOL CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle = TBSTYLE_FLAT,
+    // The control's style of flat buttons (TBSTYLE_FLAT).
+    static constexpr DWORD kFlatStyle = 0x0800;
+
+    BOOL CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle = kFlatStyle,
                   DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, CRect rcBorders = CRect(0, 0, 0, 0),
                   UINT nID = AFX_IDW_TOOLBAR);
     BOOL LoadToolBar(UINT nIDResource);

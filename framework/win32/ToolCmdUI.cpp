@@ -1,5 +1,7 @@
 #include "framework/win32/ToolCmdUI.h"
 
+#include <commctrl.h>
+
 #include "framework/win32/ToolBar.h"
 
 void CToolCmdUI::ChangeState(UINT nClear, UINT nSet)

@@ -1,5 +1,7 @@
 #include "framework/win32/WinApp.h"
 
+#include <commctrl.h>
+
 #include "framework/core/CmdUI.h"
 #include "framework/core/RecentFileList.h"
 #include "framework/core/DocTemplate.h"
@@ -28,12 +30,6 @@ constexpr LPCTSTR kRecentSection = L"Recent File List";
 constexpr LPCTSTR kRecentEntry = L"File%d";
 constexpr LPCTSTR kSettingsSection = L"Settings";
 constexpr LPCTSTR kPreviewPagesEntry = L"PreviewPages";
-
-CFrameWnd* AsFrame(CObject* pObject)
-{
-    return pObject != nullptr && pObject->IsKindOf(RUNTIME_CLASS(CFrameWnd)) ? static_cast<CFrameWnd*>(pObject)
-                                                                             : nullptr;
-}
 
 }  // namespace
 
@@ -78,6 +74,8 @@ void CWinApp::InitAppName()
 
 BOOL CWinApp::InitInstance()
 {
+    // The bars wrap the common controls.
+    ::InitCommonControls();
     return TRUE;
 }
 
@@ -90,14 +88,13 @@ int CWinApp::ExitInstance()
 
 BOOL CWinApp::IsIdleMessage(const MSG* pMsg)
 {
-    static POINT lastPos = {-1, -1};
-    static UINT lastMessage = 0;
     // Mouse moves to the same place again (as after every paint under some systems) are not activity.
     if (pMsg->message == WM_MOUSEMOVE || pMsg->message == WM_NCMOUSEMOVE)
     {
-        const bool same = lastMessage == pMsg->message && lastPos.x == pMsg->pt.x && lastPos.y == pMsg->pt.y;
-        lastPos = pMsg->pt;
-        lastMessage = pMsg->message;
+        const bool same = m_nLastMoveMessage == pMsg->message && m_ptLastMove.x == pMsg->pt.x &&
+                          m_ptLastMove.y == pMsg->pt.y;
+        m_ptLastMove = pMsg->pt;
+        m_nLastMoveMessage = pMsg->message;
         return !same;
     }
     // Paints and the caret's blink do not count.
@@ -347,16 +344,13 @@ void CWinApp::EndWaitCursor()
         ::SetCursor(m_hcurWaitSaved);
 }
 
-CObject* CWinApp::CreateFrame(CDocTemplate& docTemplate, CDocument& doc)
+CDocFrame* CWinApp::CreateFrame(CDocTemplate& docTemplate, CDocument& doc)
 {
     const CRuntimeClass* pFrameClass = docTemplate.GetFrameClass();
-    CObject* pObject = pFrameClass != nullptr ? pFrameClass->CreateObject() : nullptr;
-    CFrameWnd* pFrame = AsFrame(pObject);
+    auto* pFrame =
+        pFrameClass != nullptr ? static_cast<CFrameWnd*>(pFrameClass->CreateObjectOf(RUNTIME_CLASS(CFrameWnd))) : nullptr;
     if (pFrame == nullptr)
-    {
-        delete pObject;
         return nullptr;
-    }
     CCreateContext context;
     context.m_pNewViewClass = docTemplate.GetViewClass();
     context.m_pCurrentDoc = &doc;
@@ -369,38 +363,37 @@ CObject* CWinApp::CreateFrame(CDocTemplate& docTemplate, CDocument& doc)
     return pFrame;
 }
 
-void CWinApp::InitialUpdateFrame(CObject* pFrame, CDocument& doc, BOOL bMakeVisible)
+void CWinApp::InitialUpdateFrame(CDocFrame* pFrame, CDocument& doc, BOOL bMakeVisible)
 {
-    if (CFrameWnd* pF = AsFrame(pFrame))
-        pF->InitialUpdateFrame(&doc, bMakeVisible);
+    if (pFrame != nullptr)
+        pFrame->InitialUpdateFrame(&doc, bMakeVisible);
 }
 
-void CWinApp::UpdateFrameViews(CObject*, CDocument& doc)
+void CWinApp::UpdateFrameViews(CDocFrame*, CDocument& doc)
 {
     for (CView* pView : doc.GetViews())
         if (pView->m_hWnd != nullptr)
             pView->OnUpdate(nullptr, 0, nullptr);
 }
 
-void CWinApp::ActivateFrame(CObject* pFrame)
+void CWinApp::ActivateFrame(CDocFrame* pFrame)
 {
-    if (CFrameWnd* pF = AsFrame(pFrame))
-        pF->ActivateFrame();
+    if (pFrame != nullptr)
+        pFrame->ActivateFrame();
 }
 
-void CWinApp::DestroyFrame(CObject* pFrame)
+void CWinApp::DestroyFrame(CDocFrame* pFrame)
 {
-    if (CFrameWnd* pF = AsFrame(pFrame))
-        pF->DestroyWindow();
+    if (pFrame != nullptr)
+        pFrame->DestroyFrame();
 }
 
 void CWinApp::OnTitleChanged(CDocument& doc)
 {
     CDocTemplate* pTemplate = doc.GetDocTemplate();
     if (pTemplate != nullptr)
-        if (CFrameWnd* pFrame = AsFrame(pTemplate->GetOpenFrame()))
-            if (pFrame->m_hWnd != nullptr)
-                pFrame->OnUpdateFrameTitle(TRUE);
+        if (CDocFrame* pFrame = pTemplate->GetOpenFrame())
+            pFrame->OnDocumentTitleChanged();
 }
 
 int AfxWinMain(HINSTANCE hInstance, HINSTANCE, LPWSTR lpCmdLine, int nCmdShow)

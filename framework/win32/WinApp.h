@@ -111,11 +111,11 @@ public:
     void EndBusy() override;
 
     // CDocFrameHost: the template's frames are real frame windows.
-    CObject* CreateFrame(CDocTemplate& docTemplate, CDocument& doc) override;
-    void InitialUpdateFrame(CObject* pFrame, CDocument& doc, BOOL bMakeVisible) override;
-    void UpdateFrameViews(CObject* pFrame, CDocument& doc) override;
-    void ActivateFrame(CObject* pFrame) override;
-    void DestroyFrame(CObject* pFrame) override;
+    CDocFrame* CreateFrame(CDocTemplate& docTemplate, CDocument& doc) override;
+    void InitialUpdateFrame(CDocFrame* pFrame, CDocument& doc, BOOL bMakeVisible) override;
+    void UpdateFrameViews(CDocFrame* pFrame, CDocument& doc) override;
+    void ActivateFrame(CDocFrame* pFrame) override;
+    void DestroyFrame(CDocFrame* pFrame) override;
     void OnTitleChanged(CDocument& doc) override;
 
     // The window messages of the run go to; the frame closing it ends the loop.
@@ -152,6 +152,9 @@ protected:
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
     int m_nWaitCursor = 0;
     bool m_bIdlePending = true;  // a message since the last idle pass
+    // The last mouse move IsIdleMessage saw: its message and where it was.
+    UINT m_nLastMoveMessage = 0;
+    POINT m_ptLastMove = {-1, -1};
     HCURSOR m_hcurWaitSaved = nullptr;
 
     DECLARE_MESSAGE_MAP()

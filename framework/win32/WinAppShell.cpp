@@ -10,7 +10,7 @@
 #include "framework/core/DocTemplate.h"
 #include "framework/core/Document.h"
 #include "framework/core/FilePath.h"
-#include "framework/win32/FrameWnd.h"
+#include "framework/core/DocFrame.h"
 #include "framework/win32/FrameworkMessages.h"
 #include "framework/win32/PrintInfo.h"
 #include "framework/win32/RegistryProfile.h"
@@ -186,16 +186,11 @@ void CWinApp::PrintDocumentFile(const CCommandLineInfo& rCmdInfo)
     CDocument* pDoc = m_docManager.OpenDocumentFile(rCmdInfo.m_strFileName, FALSE);
     if (pDoc == nullptr)
         return;  // the failure was reported
-    CFrameWnd* pFrame = nullptr;
-    if (CDocTemplate* pTemplate = pDoc->GetDocTemplate())
-    {
-        CObject* pObject = pTemplate->GetOpenFrame();
-        if (pObject != nullptr && pObject->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
-            pFrame = static_cast<CFrameWnd*>(pObject);
-    }
+    CDocTemplate* pTemplate = pDoc->GetDocTemplate();
+    CDocFrame* pFrame = pTemplate != nullptr ? pTemplate->GetOpenFrame() : nullptr;
     // The hidden frame's views get their initial update, as a shown one's do.
-    if (pFrame != nullptr && pFrame->m_hWnd != nullptr)
-        pFrame->SendMessageToDescendants(WM_KV_INITIALUPDATE, 0, 0, TRUE);
+    if (pFrame != nullptr)
+        pFrame->UpdateHiddenViews();
     CView* pView = pFrame != nullptr ? pFrame->GetActiveView() : nullptr;
     if (pView == nullptr && !pDoc->GetViews().empty())
         pView = pDoc->GetViews().front();

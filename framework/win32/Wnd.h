@@ -20,7 +20,7 @@ struct CCreateContext
 };
 
 // A window. The object is linked to its HWND from creation (or subclassing)
-// until WM_NCDESTROY, through a property of the window itself. Messages are
+// until WM_NCDESTROY, in a table of the thread's windows by handle. Messages are
 // dispatched through the class's message map, base maps last; what no entry
 // handles goes to DefWindowProc, which calls the window class's own procedure.
 // The framework's own bookkeeping runs around the handlers, whatever they do:

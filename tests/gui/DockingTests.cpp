@@ -19,6 +19,8 @@
 #include "tests/gui/support/MouseInput.h"
 #include "tests/support/ProgramToolBar.h"
 
+#include <commctrl.h>
+
 namespace {
 
 // Rectangle of a window in the frame's client coordinates.

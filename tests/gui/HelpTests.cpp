@@ -16,6 +16,8 @@
 #include "tests/gui/support/AppFixture.h"
 #include "tests/gui/support/MouseInput.h"
 
+#include <commctrl.h>
+
 namespace {
 
 std::string Utf8(const CString& s)

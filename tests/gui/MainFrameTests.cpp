@@ -11,6 +11,8 @@
 #include "tests/gui/support/AppFixture.h"
 #include "tests/gui/support/StatusFont.h"
 
+#include <commctrl.h>
+
 namespace {
 
 using MainFrame = AppFixture;

@@ -11,6 +11,8 @@
 #include "tests/gui/support/GuiFixtureBars.h"
 #include "tests/gui/support/StatusFont.h"
 
+#include <commctrl.h>
+
 namespace {
 
 std::wstring Text(const CString& s)

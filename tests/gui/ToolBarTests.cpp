@@ -15,6 +15,8 @@
 #include "tests/gui/support/MouseInput.h"
 #include "tests/support/ProgramToolBar.h"
 
+#include <commctrl.h>
+
 namespace {
 
 // Rectangle of a child in its parent's client coordinates.

@@ -1,5 +1,6 @@
 #include "tests/support/TestServices.h"
 
+#include "framework/core/DocFrame.h"
 #include "framework/core/DocTemplate.h"
 
 RecordingServices::RecordingServices() : m_pPrevious(AfxSetAppServices(this))
@@ -23,11 +24,18 @@ void RecordingServices::AddToRecentFileList(LPCTSTR pszPathName)
     recentFiles.emplace_back(pszPathName);
 }
 
-class FakeFrameHost::Frame : public CObject
+class FakeFrameHost::Frame : public CDocFrame
 {
+public:
+    void InitialUpdateFrame(CDocument*, BOOL) override {}
+    void ActivateFrame(int) override {}
+    void OnDocumentTitleChanged() override {}
+    void UpdateHiddenViews() override {}
+    CView* GetActiveView() const override { return nullptr; }
+    void DestroyFrame() override {}
 };
 
-CObject* FakeFrameHost::CreateFrame(CDocTemplate& docTemplate, CDocument&)
+CDocFrame* FakeFrameHost::CreateFrame(CDocTemplate& docTemplate, CDocument&)
 {
     lastTemplate = &docTemplate;
     if (failCreate)
@@ -36,22 +44,22 @@ CObject* FakeFrameHost::CreateFrame(CDocTemplate& docTemplate, CDocument&)
     return new Frame;
 }
 
-void FakeFrameHost::InitialUpdateFrame(CObject*, CDocument&, BOOL)
+void FakeFrameHost::InitialUpdateFrame(CDocFrame*, CDocument&, BOOL)
 {
     ++initialUpdates;
 }
 
-void FakeFrameHost::UpdateFrameViews(CObject*, CDocument&)
+void FakeFrameHost::UpdateFrameViews(CDocFrame*, CDocument&)
 {
     ++viewUpdates;
 }
 
-void FakeFrameHost::ActivateFrame(CObject*)
+void FakeFrameHost::ActivateFrame(CDocFrame*)
 {
     ++activations;
 }
 
-void FakeFrameHost::DestroyFrame(CObject* pFrame)
+void FakeFrameHost::DestroyFrame(CDocFrame* pFrame)
 {
     ++destroyed;
     delete pFrame;

@@ -31,11 +31,11 @@ private:
 class FakeFrameHost : public CDocFrameHost
 {
 public:
-    CObject* CreateFrame(CDocTemplate& docTemplate, CDocument& doc) override;
-    void InitialUpdateFrame(CObject* pFrame, CDocument& doc, BOOL bMakeVisible) override;
-    void UpdateFrameViews(CObject* pFrame, CDocument& doc) override;
-    void ActivateFrame(CObject* pFrame) override;
-    void DestroyFrame(CObject* pFrame) override;
+    CDocFrame* CreateFrame(CDocTemplate& docTemplate, CDocument& doc) override;
+    void InitialUpdateFrame(CDocFrame* pFrame, CDocument& doc, BOOL bMakeVisible) override;
+    void UpdateFrameViews(CDocFrame* pFrame, CDocument& doc) override;
+    void ActivateFrame(CDocFrame* pFrame) override;
+    void DestroyFrame(CDocFrame* pFrame) override;
     void OnTitleChanged(CDocument& doc) override;
 
     bool failCreate = false;

@@ -2,7 +2,7 @@
 #include "framework/core/File.h"
 
 #include "framework/core/FilePath.h"
-#include "framework/win32/Win32Api.h"
+#include "framework/platform/win32/Win32Api.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "framework/core/FilePath.h"
 
-#include "framework/win32/Win32Api.h"
+#include "framework/platform/win32/Win32Api.h"
 
 CString AfxFullPath(LPCTSTR pszPath)
 {

@@ -9,6 +9,8 @@
 #include "res/resource.h"
 #include "shell/MainFrame.h"
 
+#include <commctrl.h>
+
 namespace {
 
 // What every GUI test needs: the program's resources and strings, the common controls.
