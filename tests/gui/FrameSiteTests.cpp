@@ -52,6 +52,7 @@ public:
     {
         if (std::find(m_bars.begin(), m_bars.end(), pBar) == m_bars.end())
             m_bars.push_back(pBar);
+        pBar->m_pDockSite = this;
     }
     void RemoveControlBar(CControlBar* pBar) override { std::erase(m_bars, pBar); }
     CControlBar* GetControlBar(UINT) const override { return nullptr; }
