@@ -69,13 +69,23 @@
     }
   }
 
-  // The picture of the world as it stands, magnified pixel for pixel.
+  // The picture of the world as it stands, magnified pixel for pixel. Only
+  // the part in sight of the view is drawn, as a window's clipping limits
+  // what a paint changes; scrolling draws what comes into sight.
   function draw() {
     sizeCanvas();
+    const z = zoom();
+    const view = $('view');
+    const left = Math.min(kWorldSize, Math.floor(view.scrollLeft / z));
+    const top = Math.min(kWorldSize, Math.floor(view.scrollTop / z));
+    const width = Math.min(kWorldSize, Math.ceil((view.scrollLeft + view.clientWidth) / z)) - left;
+    const height = Math.min(kWorldSize, Math.ceil((view.scrollTop + view.clientHeight) / z)) - top;
+    if (width <= 0 || height <= 0)
+      return;
     const pixels = new Uint8ClampedArray(m.HEAPU8.buffer, m._kv_render(), 4 * kWorldSize * kWorldSize);
-    sourceContext.putImageData(new ImageData(pixels, kWorldSize, kWorldSize), 0, 0);
+    sourceContext.putImageData(new ImageData(pixels, kWorldSize, kWorldSize), 0, 0, left, top, width, height);
     context.imageSmoothingEnabled = false;
-    context.drawImage(source, 0, 0, canvas.width, canvas.height);
+    context.drawImage(source, left, top, width, height, left * z, top * z, width * z, height * z);
   }
 
   // A paint of the view: the picture shows the world, which then advances one
@@ -114,38 +124,42 @@
 
   // --- running ---------------------------------------------------------------
 
-  // "As fast as it can": between two display frames the world steps for most
-  // of a frame's time, and the picture is drawn once a frame.
+  // "As fast as it can": the world steps in slices of a few milliseconds, one
+  // task after another, and the browser draws between them; the picture is
+  // drawn once a display frame.
+  const kSliceMs = 5;
   const fast = {
-    frameMs: 1000 / 60,
-    last: 0,
+    channel: new MessageChannel(),
+    running: false,
+    chain: 0, // the slices of an earlier start stop
     batch: 1,
     generations: 0,
     since: 0,
   };
 
+  function fastSlice(e) {
+    if (!fast.running || e.data !== fast.chain)
+      return;
+    const start = performance.now();
+    let now = start;
+    while (now - start < kSliceMs) {
+      m._kv_step(fast.batch);
+      const after = performance.now();
+      fast.generations += fast.batch;
+      // Batches of about a millisecond keep the clock reads few.
+      if (after - now < 0.5)
+        fast.batch *= 2;
+      else if (after - now > 2 && fast.batch > 1)
+        fast.batch >>= 1;
+      now = after;
+    }
+    fast.channel.port2.postMessage(fast.chain);
+  }
+  fast.channel.port1.onmessage = fastSlice;
+
   function fastFrame(now) {
     frameRequest = requestAnimationFrame(fastFrame);
-    if (fast.last !== 0)
-      fast.frameMs = 0.9 * fast.frameMs + 0.1 * Math.min(now - fast.last, 100);
-    fast.last = now;
     draw();
-    const start = performance.now();
-    const budget = 0.75 * fast.frameMs - (start - now);
-    let spent = 0;
-    while (spent < budget) {
-      const t0 = performance.now();
-      m._kv_step(fast.batch);
-      const t1 = performance.now();
-      fast.generations += fast.batch;
-      const took = t1 - t0;
-      // Batches of about a millisecond keep the clock reads few and the budget kept.
-      if (took < 0.5)
-        fast.batch *= 2;
-      else if (took > 2 && fast.batch > 1)
-        fast.batch >>= 1;
-      spent = t1 - start;
-    }
     if (now - fast.since >= 1000) {
       $('rate').textContent = `${Math.round(fast.generations * 1000 / (now - fast.since))} generations a second`;
       fast.generations = 0;
@@ -159,16 +173,18 @@
     $('mode').value = next;
     clearInterval(timer);
     cancelAnimationFrame(frameRequest);
+    fast.running = false;
     timer = 0;
     frameRequest = 0;
     $('rate').textContent = '';
     if (next === 'timer') {
       timer = setInterval(paint, kRepaintPeriod);
     } else if (next === 'fast') {
-      fast.last = 0;
       fast.generations = 0;
       fast.since = performance.now();
+      fast.running = true;
       frameRequest = requestAnimationFrame(fastFrame);
+      fast.channel.port2.postMessage(++fast.chain);
     }
     updateCommands();
   }
@@ -408,6 +424,8 @@
       });
     }
     $('mode').addEventListener('change', (e) => setMode(e.target.value));
+    $('view').addEventListener('scroll', () => draw(), { passive: true });
+    window.addEventListener('resize', () => draw());
     for (const id of ['open-file', 'import-file']) {
       $(id).addEventListener('change', async (e) => {
         const file = e.target.files[0];
