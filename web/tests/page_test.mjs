@@ -276,6 +276,28 @@ const cases = {
     });
   },
 
+  // Files dropped on the page open one after another, the last remaining; a
+  // dropped pattern file is imported.
+  async drop() {
+    await withSession('?mode=paused', async (s) => {
+      const drop = (files) => s.page.evaluate(async (list) => {
+        const transfer = new DataTransfer();
+        for (const { name, base64 } of list)
+          transfer.items.add(new File([Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))], name));
+        document.getElementById('view').dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
+        await new Promise((r) => setTimeout(r, 500));
+      }, files.map(([name, bytes]) => ({ name, base64: Buffer.from(bytes).toString('base64') })));
+      const first = worldBytes({ years: 1, cells: [[1, 1, 9]] });
+      const last = worldBytes({ zoom: 2, years: 2, lifetime: 50, cells: [[2, 2, 50]] });
+      await drop([['first.kvr', first], ['last.kvr', last]]);
+      assert.equal(await s.message(), null);
+      equalBytes(await s.save('last.kvr'), last, 'the last of the dropped worlds');
+      await drop([['r.rle', kPatterns[0].text]]);
+      equalBytes(await s.save(), toolImport(s, s.file('r.rle', kPatterns[0].text), ['--lifetime', '50', '--zoom', '2']),
+        'a dropped pattern, imported with the settings kept');
+    });
+  },
+
   // Every pattern format imports as kvrtool imports it; a bad pattern gets
   // kvrtool's message with its line and column, and the world stays.
   async patterns() {
