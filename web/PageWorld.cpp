@@ -2,11 +2,11 @@
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
-#include <tuple>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
+#include <tuple>
 
 #include "framework/core/AppServices.h"
 #include "framework/core/FrameworkStrings.h"
