@@ -1,6 +1,7 @@
 #include "framework/win32/ControlBar.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/win32/DockTracker.h"
 #include "framework/win32/FrameSite.h"
@@ -99,16 +100,19 @@ void DrawRidge(HDC hdc, int x, int y, int cx, int cy)
 
 CControlBar::~CControlBar()
 {
-    if (m_pFloatFrame != nullptr)
-    {
-        CMiniFrameWnd* pMini = m_pFloatFrame;
-        m_pFloatFrame = nullptr;
-        pMini->ReleaseBar();
+    if (CMiniFrameWnd* pMini = ReleaseFloatingFrame())
         pMini->DestroyWindow();
-    }
     if (m_pDockSite != nullptr)
         m_pDockSite->RemoveControlBar(this);
     m_pDockSite = nullptr;
+}
+
+CMiniFrameWnd* CControlBar::ReleaseFloatingFrame()
+{
+    CMiniFrameWnd* pMini = std::exchange(m_pFloatFrame, nullptr);
+    if (pMini != nullptr)
+        pMini->ReleaseBar();
+    return pMini;
 }
 
 BOOL CControlBar::IsVisible() const
@@ -427,14 +431,9 @@ void CControlBar::OnNcLButtonDblClk(UINT, CPoint)
 
 void CControlBar::PostDestroy()
 {
-    if (m_pFloatFrame != nullptr)
-    {
-        // A floating window left without its bar closes (unless it is going already).
-        CMiniFrameWnd* pMini = m_pFloatFrame;
-        m_pFloatFrame = nullptr;
-        pMini->ReleaseBar();
+    // A floating window left without its bar closes (unless it is going already).
+    if (CMiniFrameWnd* pMini = ReleaseFloatingFrame())
         ::PostMessageW(pMini->m_hWnd, WM_CLOSE, 0, 0);
-    }
     if (m_pDockSite != nullptr)
     {
         CFrameSite* pFrame = m_pDockSite;

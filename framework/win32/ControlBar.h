@@ -109,6 +109,8 @@ protected:
 
     // Called after the bar moved into its floating window or out of it.
     virtual void OnFloatingChanged();
+    // The bar leaves its floating window, which it returns (null when it has none).
+    CMiniFrameWnd* ReleaseFloatingFrame();
 
     DWORD m_dwStyle = 0;
     DWORD m_dwDockStyle = 0;

@@ -20,12 +20,6 @@ namespace {
 constexpr LPCTSTR kCouldNotStartPrintJob = L"Could not start print job.";
 constexpr LPCTSTR kNoPrinterForPreview = L"Print preview needs a printer, and none could be reached.";
 
-HWND OwnerWindow()
-{
-    CWnd* pMain = AfxGetMainWnd();
-    return pMain != nullptr && pMain->m_hWnd != nullptr && pMain->IsWindowVisible() ? pMain->m_hWnd : nullptr;
-}
-
 // The printer's name in a DEVNAMES block, empty when there is none.
 CString DeviceNameOf(HGLOBAL hDevNames)
 {
@@ -71,7 +65,7 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
     if (pApp == nullptr)
         return FALSE;
     PRINTDLGW& pd = *pInfo->m_pPD;
-    pd.hwndOwner = OwnerWindow();
+    pd.hwndOwner = AfxGetDialogOwner();
     if (pInfo->m_bDirect || pInfo->m_bPreview)
     {
         // No dialog. A printer that cannot be reached leaves no context, and
@@ -134,7 +128,7 @@ void CView::PrintJob(CPrintInfo* pInfo)
     const HWND hMain = pMain != nullptr ? pMain->m_hWnd : nullptr;
     const BOOL bMainWasEnabled = hMain != nullptr && ::IsWindowEnabled(hMain);
     CPrintingDialog box;
-    box.Create(OwnerWindow(), docName, printerName);
+    box.Create(AfxGetDialogOwner(), docName, printerName);
     ::SetAbortProc(hDC, AfxPrintAbortProc);
     if (bMainWasEnabled)
         ::EnableWindow(hMain, FALSE);

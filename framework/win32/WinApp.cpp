@@ -43,6 +43,12 @@ CWnd* AfxGetMainWnd()
     return g_pApp != nullptr ? g_pApp->m_pMainWnd : nullptr;
 }
 
+HWND AfxGetDialogOwner()
+{
+    CWnd* pMain = AfxGetMainWnd();
+    return pMain != nullptr && pMain->m_hWnd != nullptr && pMain->IsWindowVisible() ? pMain->m_hWnd : nullptr;
+}
+
 CWinApp::CWinApp(LPCTSTR lpszAppName)
 {
     if (lpszAppName != nullptr)

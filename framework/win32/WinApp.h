@@ -164,6 +164,8 @@ protected:
 CWinApp* AfxGetApp();
 // The application's main window, or null.
 CWnd* AfxGetMainWnd();
+// The owner of the framework's own dialogs: the main window while it shows, else none.
+HWND AfxGetDialogOwner();
 // The framework's start-up: sets the application's instance data, runs
 // InitInstance and then the message loop. The entry point calls it.
 int AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPWSTR lpCmdLine, int nCmdShow);

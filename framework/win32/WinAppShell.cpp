@@ -56,12 +56,6 @@ CString GetClassesValue(const CString& key)
     return CString(buf);
 }
 
-HWND OwnerWindow()
-{
-    CWnd* pMain = AfxGetMainWnd();
-    return pMain != nullptr && pMain->m_hWnd != nullptr && pMain->IsWindowVisible() ? pMain->m_hWnd : nullptr;
-}
-
 }  // namespace
 
 void CWinApp::RegisterShellFileTypes(BOOL bCompat)
@@ -176,7 +170,7 @@ void CWinApp::OnFilePrintSetup()
 {
     PRINTDLGW pd = {};
     pd.lStructSize = sizeof(pd);
-    pd.hwndOwner = OwnerWindow();
+    pd.hwndOwner = AfxGetDialogOwner();
     pd.Flags = PD_PRINTSETUP;
     m_printer.DoPrintDialog(&pd);
 }
