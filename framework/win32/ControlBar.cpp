@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "framework/win32/BarSides.h"
 #include "framework/win32/DockTracker.h"
 #include "framework/win32/FrameSite.h"
 #include "framework/win32/FrameworkMessages.h"
@@ -25,45 +26,10 @@ bool IsHorizontalStyle(DWORD dwStyle)
     return (dwStyle & (CBRS_ORIENT_HORZ | CBRS_FLOATING)) != 0;
 }
 
-// A side of a rectangle: the edge a bar docks on and the border line it draws there.
-struct Side
-{
-    LONG RECT::*pEdge;      // the rectangle's coordinate on this side
-    LONG RECT::*pOpposite;  // the coordinate of the side across
-    int nInward;            // +1 where the inside lies at larger coordinates, -1 where at smaller
-    BOOL bHorz;             // a bar docked here is horizontal
-    DWORD dwAlign;          // CBRS_ALIGN_ bit
-    DWORD dwBorder;         // CBRS_BORDER_ bit
-    UINT nBorderEdge;       // BF_ flag of the border line
-};
-
-// The sides in the order a style with several CBRS_ALIGN_ bits is read; each
-// pair of neighbours faces each other.
-constexpr Side kSides[] = {
-    {&RECT::top, &RECT::bottom, +1, TRUE, CBRS_ALIGN_TOP, CBRS_BORDER_TOP, BF_TOP},
-    {&RECT::bottom, &RECT::top, -1, TRUE, CBRS_ALIGN_BOTTOM, CBRS_BORDER_BOTTOM, BF_BOTTOM},
-    {&RECT::left, &RECT::right, +1, FALSE, CBRS_ALIGN_LEFT, CBRS_BORDER_LEFT, BF_LEFT},
-    {&RECT::right, &RECT::left, -1, FALSE, CBRS_ALIGN_RIGHT, CBRS_BORDER_RIGHT, BF_RIGHT},
-};
-
-// The side a bar with these CBRS_ALIGN_ bits docks on, or null.
-const Side* DockSide(DWORD dwAlign)
-{
-    for (const Side& side : kSides)
-        if (dwAlign & side.dwAlign)
-            return &side;
-    return nullptr;
-}
-
-const Side& OppositeOf(const Side& side)
-{
-    return kSides[(&side - kSides) ^ 1];
-}
-
 // The border side that faces the frame's client for a bar on the given edge.
 DWORD StandardBorderFor(DWORD dwAlign)
 {
-    const Side* pSide = DockSide(dwAlign);
+    const CBarSide* pSide = BarSideOfAlign(dwAlign);
     return pSide != nullptr ? OppositeOf(*pSide).dwBorder : 0;
 }
 
@@ -244,7 +210,7 @@ CRect CControlBar::CalcInsets(BOOL bHorz) const
     CRect rc = m_rcBorders;
     // A floating bar has its window's frame instead of border lines.
     const DWORD borders = IsFloating() ? 0 : m_dwStyle;
-    for (const Side& side : kSides)
+    for (const CBarSide& side : kBarSides)
         if (borders & side.dwBorder)
             rc.*side.pEdge += AFX_CX_BAR_BORDER;
     if ((m_dwStyle & CBRS_GRIPPER) && !IsFloating())
@@ -276,10 +242,10 @@ void CControlBar::LayoutIn(CRect& rcFree, HDWP& hdwp)
 {
     if (m_hWnd == nullptr || !IsVisible() || IsFloating())
         return;
-    const Side* pSide = DockSide(m_dwStyle & CBRS_ALIGN_ANY);
+    const CBarSide* pSide = BarSideOfAlign(m_dwStyle & CBRS_ALIGN_ANY);
     if (pSide == nullptr)
         return;
-    const Side& side = *pSide;
+    const CBarSide& side = *pSide;
     const CSize size = CalcFixedLayout(TRUE, side.bHorz);
     const int nDepth = side.bHorz ? size.cy : size.cx;
     // The bar takes the strip of its depth along the side; the free part loses it, down to nothing.
@@ -333,7 +299,7 @@ void CControlBar::DrawNonClient(HDC hdc, const CRect& rcWindow) const
     UINT edges = 0;
     const DWORD borders = IsFloating() ? 0 : m_dwStyle;
     CRect rcInner = rcWindow;
-    for (const Side& side : kSides)
+    for (const CBarSide& side : kBarSides)
     {
         if (borders & side.dwBorder)
         {
@@ -349,7 +315,7 @@ void CControlBar::DrawNonClient(HDC hdc, const CRect& rcWindow) const
 
     if ((m_dwStyle & CBRS_GRIPPER) && !IsFloating())
     {
-        for (const Side& side : kSides)
+        for (const CBarSide& side : kBarSides)
             rcInner.*side.pEdge += side.nInward * m_rcBorders.*side.pEdge;
         const BOOL bHorz = IsHorizontal();
         CRect rcGripper = rcInner;

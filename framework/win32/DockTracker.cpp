@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "framework/win32/BarSides.h"
 #include "framework/win32/ControlBar.h"
 #include "framework/win32/DCSelection.h"
 #include "framework/win32/FrameSite.h"
@@ -17,17 +18,8 @@ constexpr int kMinDockBand = 8;
 
 UINT DockBarIdFor(DWORD dwSide)
 {
-    switch (dwSide)
-    {
-    case CBRS_ALIGN_TOP:
-        return AFX_IDW_DOCKBAR_TOP;
-    case CBRS_ALIGN_BOTTOM:
-        return AFX_IDW_DOCKBAR_BOTTOM;
-    case CBRS_ALIGN_LEFT:
-        return AFX_IDW_DOCKBAR_LEFT;
-    default:
-        return AFX_IDW_DOCKBAR_RIGHT;
-    }
+    const CBarSide* pSide = BarSideOfAlign(dwSide);
+    return pSide != nullptr ? pSide->nDockBarID : AFX_IDW_DOCKBAR_RIGHT;
 }
 
 // The part of the frame's client where docked bars go (inside the outer band), screen coordinates.
@@ -93,22 +85,19 @@ DWORD CDockTracker::DockSideAt(CControlBar* pBar, CFrameSite* pFrame, CPoint pt,
     rcNear.InflateRect(band / 2, band / 2);
     if (!rcNear.PtInRect(pt))
         return 0;
-    const struct
-    {
-        DWORD side;
-        int distance;
-    } edges[] = {{CBRS_ALIGN_TOP, pt.y - rc.top},
-                 {CBRS_ALIGN_BOTTOM, rc.bottom - 1 - pt.y},
-                 {CBRS_ALIGN_LEFT, pt.x - rc.left},
-                 {CBRS_ALIGN_RIGHT, rc.right - 1 - pt.x}};
+    // The nearest allowed edge within the band, the first in order on a tie.
     DWORD side = 0;
     int best = band;
-    for (const auto& e : edges)
-        if ((allowed & e.side) && e.distance < best)
+    for (const CBarSide& s : kBarSides)
+    {
+        const LONG c = s.bHorz ? pt.y : pt.x;
+        const int distance = static_cast<int>(s.nInward > 0 ? c - rc.*s.pEdge : rc.*s.pEdge - 1 - c);
+        if ((allowed & s.dwAlign) && distance < best)
         {
-            side = e.side;
-            best = e.distance;
+            side = s.dwAlign;
+            best = distance;
         }
+    }
     return side;
 }
 

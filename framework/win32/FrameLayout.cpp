@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "framework/core/CmdUI.h"
+#include "framework/win32/BarSides.h"
 #include "framework/win32/ControlBar.h"
 #include "framework/win32/FrameworkMessages.h"
 #include "framework/win32/MiniFrameWnd.h"
@@ -18,36 +19,23 @@ void CFrameWnd::EnableDocking(DWORD dwDockStyle)
 void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT)
 {
     DWORD side = 0;
-    switch (nDockBarID)
+    if (const CBarSide* pNamed = BarSideOfDockBar(nDockBarID))
     {
-    case AFX_IDW_DOCKBAR_TOP:
-        side = CBRS_ALIGN_TOP;
-        break;
-    case AFX_IDW_DOCKBAR_BOTTOM:
-        side = CBRS_ALIGN_BOTTOM;
-        break;
-    case AFX_IDW_DOCKBAR_LEFT:
-        side = CBRS_ALIGN_LEFT;
-        break;
-    case AFX_IDW_DOCKBAR_RIGHT:
-        side = CBRS_ALIGN_RIGHT;
-        break;
-    default:
+        side = pNamed->dwAlign;
+    }
+    else
     {
         // The bar's own edge if the frame and the bar allow it, else the first edge both allow.
         const DWORD allowed = pBar->GetDockingStyle() & m_dwDockSites;
         const DWORD own = pBar->GetBarStyle() & CBRS_ALIGN_ANY;
-        const DWORD order[] = {CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM, CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT};
-        for (DWORD s : order)
-            if (side == 0 && (own & s) && (allowed & s))
-                side = s;
-        for (DWORD s : order)
-            if (side == 0 && (allowed & s))
-                side = s;
+        for (const CBarSide& s : kBarSides)
+            if (side == 0 && (own & s.dwAlign) && (allowed & s.dwAlign))
+                side = s.dwAlign;
+        for (const CBarSide& s : kBarSides)
+            if (side == 0 && (allowed & s.dwAlign))
+                side = s.dwAlign;
         if (side == 0)
             side = CBRS_ALIGN_TOP;
-        break;
-    }
     }
     if (pBar->IsFloating())
         pBar->EndFloating(this);
@@ -117,10 +105,10 @@ void CFrameWnd::RecalcLayout(BOOL)
     for (CControlBar* pBar : m_bars)
         if (pBar->GetLayoutBand() == CControlBar::Band::Outer && !pBar->IsFloating())
             pBar->LayoutIn(rc, hdwp);
-    for (DWORD side : {CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM, CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT})
+    for (const CBarSide& side : kBarSides)
         for (CControlBar* pBar : m_bars)
             if (pBar->GetLayoutBand() == CControlBar::Band::Docked && !pBar->IsFloating() &&
-                (pBar->GetBarStyle() & CBRS_ALIGN_ANY) == side)
+                (pBar->GetBarStyle() & CBRS_ALIGN_ANY) == side.dwAlign)
                 pBar->LayoutIn(rc, hdwp);
     if (rc.right < rc.left)
         rc.right = rc.left;
