@@ -1,5 +1,6 @@
 // The application's side that faces the shell: the command line, the
-// registration of the document types, the DDE verbs, and printing a file.
+// registration of the document types (CShellRegistration), the DDE verbs, and
+// printing a file.
 #include "framework/win32/WinApp.h"
 
 #include <commdlg.h>
@@ -14,6 +15,7 @@
 #include "framework/win32/FrameworkMessages.h"
 #include "framework/win32/PrintInfo.h"
 #include "framework/win32/RegistryProfile.h"
+#include "framework/win32/ShellRegistration.h"
 #include "framework/win32/View.h"
 
 namespace {
@@ -21,80 +23,17 @@ namespace {
 constexpr LPCTSTR kUnregisteredMessage =
     L"System registry entries have been removed and the INI file (if any) was deleted.";
 
-// The program's own file in its short form, quoted when even that holds a blank,
-// so a shell command made from it names this program and nothing else.
-CString ModulePathForShell(bool bQuote)
-{
-    wchar_t longPath[MAX_PATH * 2] = L"";
-    ::GetModuleFileNameW(nullptr, longPath, MAX_PATH * 2);
-    wchar_t shortPath[MAX_PATH * 2] = L"";
-    const DWORD n = ::GetShortPathNameW(longPath, shortPath, MAX_PATH * 2);
-    CString path = (n > 0 && n < MAX_PATH * 2) ? CString(shortPath) : CString(longPath);
-    if (bQuote && path.Find(TCHAR(' ')) >= 0)
-        path = L"\"" + path + L"\"";
-    return path;
-}
-
-void SetClassesValue(const CString& key, LPCTSTR name, const CString& value)
-{
-    HKEY hKey = nullptr;
-    if (::RegCreateKeyExW(HKEY_CLASSES_ROOT, key, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr, &hKey,
-                          nullptr) != ERROR_SUCCESS)
-        return;
-    ::RegSetValueExW(hKey, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.GetString()),
-                     static_cast<DWORD>((value.GetLength() + 1) * sizeof(wchar_t)));
-    ::RegCloseKey(hKey);
-}
-
-CString GetClassesValue(const CString& key)
-{
-    wchar_t buf[512] = L"";
-    LONG size = sizeof(buf);
-    if (::RegQueryValueW(HKEY_CLASSES_ROOT, key, buf, &size) != ERROR_SUCCESS)
-        return CString();
-    buf[511] = 0;
-    return CString(buf);
-}
-
 }  // namespace
 
 void CWinApp::RegisterShellFileTypes(BOOL bCompat)
 {
-    const CString path = ModulePathForShell(false);
-    const CString command = ModulePathForShell(true);
-    // The program's second icon is the document's; a program file without one gives its first.
-    const UINT icons = ::ExtractIconExW(path, -1, nullptr, nullptr, 0);
-    const CString icon = path + (icons >= 2 ? L",1" : L",0");
-    for (CDocTemplate* pTemplate : m_docManager.GetTemplates())
-    {
-        CString typeId, typeName, ext;
-        if (!pTemplate->GetDocString(typeId, CDocTemplate::regFileTypeId) || typeId.IsEmpty())
-            continue;
-        pTemplate->GetDocString(typeName, CDocTemplate::regFileTypeName);
-        SetClassesValue(typeId, nullptr, typeName);
-        SetClassesValue(typeId + L"\\DefaultIcon", nullptr, icon);
-        SetClassesValue(typeId + L"\\shell\\open\\command", nullptr, command + L" \"%1\"");
-        if (bCompat)
-        {
-            SetClassesValue(typeId + L"\\shell\\print\\command", nullptr, command + L" /p \"%1\"");
-            SetClassesValue(typeId + L"\\shell\\printto\\command", nullptr,
-                            command + L" /pt \"%1\" \"%2\" \"%3\" \"%4\"");
-        }
-        if (pTemplate->GetDocString(ext, CDocTemplate::filterExt) && !ext.IsEmpty() && ext[0] == '.')
-        {
-            if (GetClassesValue(ext) != typeId)
-            {
-                SetClassesValue(ext, nullptr, typeId);
-                SetClassesValue(ext + L"\\ShellNew", L"NullFile", CString(L""));
-            }
-        }
-    }
+    CShellRegistration::RegisterFileTypes(m_docManager.GetTemplates(), bCompat);
 }
 
 void CWinApp::EnableShellOpen()
 {
     // The service is the program file's short name without its extension.
-    CString name = AfxFileNameOf(ModulePathForShell(false));
+    CString name = AfxFileNameOf(CShellRegistration::ModulePath(false));
     const int dot = name.ReverseFind(TCHAR('.'));
     if (dot > 0)
         name = name.Left(dot);
