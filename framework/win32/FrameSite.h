@@ -23,8 +23,10 @@ class CFrameSite
 public:
     // The frame's window: the parent of its bars and panes, and where their messages go.
     virtual CWnd& GetSiteWnd() = 0;
-    // Whose handlers give the states of the bars' items.
+    // Whose handlers give the states of the bars' items, and the pass that asks
+    // them when the message loop falls idle.
     virtual CCmdTarget& GetCmdTarget() = 0;
+    virtual void OnIdleUpdateCmdUI() = 0;
 
     // The active view: the one that gets the commands first and the keyboard.
     virtual CView* GetActiveView() const = 0;

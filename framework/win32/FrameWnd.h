@@ -111,7 +111,7 @@ public:
     void EnableAccelerators(BOOL bEnable) override { m_bAcceleratorsOn = bEnable != FALSE; }
 
     // Updates the bars' items when the message loop falls idle.
-    void OnIdleUpdateCmdUI();
+    void OnIdleUpdateCmdUI() override;
 
     BOOL OnCmdMsg(UINT nID, UINT nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

@@ -144,10 +144,8 @@ BOOL CWinApp::OnIdle(long lCount)
 {
     if (lCount == 0)
     {
-        auto* pFrame = m_pMainWnd != nullptr && m_pMainWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd))
-                           ? static_cast<CFrameWnd*>(m_pMainWnd)
-                           : nullptr;
-        if (pFrame != nullptr && pFrame->m_hWnd != nullptr)
+        CFrameSite* pFrame = m_pMainWnd != nullptr ? m_pMainWnd->GetFrameSite() : nullptr;
+        if (pFrame != nullptr && pFrame->GetSiteWnd().m_hWnd != nullptr)
             pFrame->OnIdleUpdateCmdUI();
     }
     return FALSE;

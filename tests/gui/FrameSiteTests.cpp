@@ -38,6 +38,7 @@ public:
     CFrameSite* GetFrameSite() override { return this; }
     CWnd& GetSiteWnd() override { return *this; }
     CCmdTarget& GetCmdTarget() override { return *this; }
+    void OnIdleUpdateCmdUI() override {}
     CView* GetActiveView() const override { return m_pActive; }
     void SetActiveView(CView* pViewNew, BOOL) override
     {
