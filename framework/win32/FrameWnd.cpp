@@ -383,42 +383,13 @@ BOOL CFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 
 BOOL CFrameWnd::TranslateAccelerators(const MSG* pMsg)
 {
-    const bool bKey = pMsg->message == WM_KEYDOWN || pMsg->message == WM_SYSKEYDOWN;
-    const bool bChar = pMsg->message == WM_CHAR || pMsg->message == WM_SYSCHAR;
-    if (m_hAccelTable == nullptr || !m_bAcceleratorsOn || (!bKey && !bChar))
+    WORD nCmd = 0;
+    if (!m_bAcceleratorsOn || !m_accelerators.Find(m_hAccelTable, *pMsg, CAccelerators::HeldModifiers(), nCmd))
         return FALSE;
-    if (m_hAccelLoaded != m_hAccelTable)
-    {
-        // The table's entries are read once, when it is first used (or replaced).
-        const int n = ::CopyAcceleratorTableW(m_hAccelTable, nullptr, 0);
-        m_accelerators.assign(static_cast<size_t>(std::max(n, 0)), ACCEL{});
-        if (n > 0)
-            ::CopyAcceleratorTableW(m_hAccelTable, m_accelerators.data(), n);
-        m_hAccelLoaded = m_hAccelTable;
-    }
-    BYTE mods = 0;
-    if (::GetKeyState(VK_SHIFT) < 0)
-        mods |= FSHIFT;
-    if (::GetKeyState(VK_CONTROL) < 0)
-        mods |= FCONTROL;
-    if (::GetKeyState(VK_MENU) < 0)
-        mods |= FALT;
-    for (const ACCEL& a : m_accelerators)
-    {
-        // A virtual key matches its key with exactly its modifiers; a character
-        // (which Shift and Ctrl have made already) matches with Alt as it asks.
-        const bool bMatch = (a.fVirt & FVIRTKEY)
-                                ? bKey && a.key == pMsg->wParam && (a.fVirt & (FSHIFT | FCONTROL | FALT)) == mods
-                                : bChar && a.key == pMsg->wParam && ((a.fVirt & FALT) != 0) == ((mods & FALT) != 0);
-        if (bMatch)
-        {
-            // Carried out only while its update handler leaves it enabled.
-            if (IsCommandEnabled(a.cmd))
-                SendMessage(WM_COMMAND, MAKEWPARAM(a.cmd, 1), 0);
-            return TRUE;
-        }
-    }
-    return FALSE;
+    // Carried out only while its update handler leaves it enabled.
+    if (IsCommandEnabled(nCmd))
+        SendMessage(WM_COMMAND, MAKEWPARAM(nCmd, 1), 0);
+    return TRUE;
 }
 
 BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)

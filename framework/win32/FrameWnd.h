@@ -6,6 +6,7 @@
 #include "framework/core/DocFrame.h"
 #include "framework/core/String.h"
 #include "framework/core/FrameworkIds.h"
+#include "framework/win32/Accelerators.h"
 #include "framework/win32/FrameHelp.h"
 #include "framework/win32/FrameSite.h"
 #include "framework/win32/MessageLine.h"
@@ -170,8 +171,7 @@ protected:
     bool m_bInRecalcLayout = false;
     HICON m_hIcon = nullptr;
     bool m_bAcceleratorsOn = true;  // off while previewing
-    HACCEL m_hAccelLoaded = nullptr;  // the table m_accelerators holds
-    std::vector<ACCEL> m_accelerators;
+    CAccelerators m_accelerators;  // m_hAccelTable's entries
     CMessageLine m_messageLine{*this};
     CFrameHelp m_help{*this};
     std::unique_ptr<CPreviewSession> m_pPreview;  // while previewing
