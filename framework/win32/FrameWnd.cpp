@@ -326,9 +326,9 @@ void CFrameWnd::OnIdleUpdateCmdUI()
     // Bars are asked in a copy, since an update handler may add or remove bars;
     // the copy keeps its room, so a running program allocates nothing here.
     m_bInIdleUpdate = true;
-    m_idleBars.assign(m_bars.begin(), m_bars.end());
+    m_idleBars.assign(m_frameBars.GetAll().begin(), m_frameBars.GetAll().end());
     for (CControlBar* pBar : m_idleBars)
-        if (std::find(m_bars.begin(), m_bars.end(), pBar) != m_bars.end() && pBar->m_hWnd != nullptr &&
+        if (m_frameBars.Contains(pBar) && pBar->m_hWnd != nullptr &&
             pBar->IsVisible())
             pBar->OnUpdateCmdUI(this, TRUE);
     m_bInIdleUpdate = false;
@@ -374,7 +374,7 @@ BOOL CFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)
         // A button of one of the frame's bars, pressed before its state caught up with the command's, is refused too.
         const CWnd* pControl = CWnd::FromHandle(reinterpret_cast<HWND>(lParam));
         const bool bFromBar =
-            pControl != nullptr && std::find(m_bars.begin(), m_bars.end(), pControl) != m_bars.end();
+            m_frameBars.Contains(pControl);
         if (bFromBar && !IsCommandEnabled(nID))
             return TRUE;
     }
@@ -537,4 +537,33 @@ LRESULT CFrameWnd::OnSysColorChange(WPARAM wParam, LPARAM lParam)
     // The bars map their images to the system's colours again.
     SendMessageToDescendants(WM_SYSCOLORCHANGE, wParam, lParam, TRUE);
     return Default();
+}
+
+LRESULT CFrameWnd::OnRecalcParent(WPARAM, LPARAM)
+{
+    RecalcLayout();
+    return 0;
+}
+
+void CFrameWnd::RecalcLayout(BOOL)
+{
+    m_frameBars.Layout();
+}
+
+void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
+{
+    CControlBar* pBar = GetControlBar(pCmdUI->m_nID);
+    if (pBar == nullptr)
+    {
+        pCmdUI->ContinueRouting();
+        return;
+    }
+    pCmdUI->SetCheck(pBar->IsVisible() ? 1 : 0);
+}
+
+void CFrameWnd::OnViewBar(UINT nID)
+{
+    CControlBar* pBar = GetControlBar(nID);
+    if (pBar != nullptr)
+        ShowControlBar(pBar, !pBar->IsVisible(), FALSE);
 }

@@ -7,6 +7,7 @@
 #include "framework/core/String.h"
 #include "framework/core/FrameworkIds.h"
 #include "framework/win32/Accelerators.h"
+#include "framework/win32/FrameBars.h"
 #include "framework/win32/FrameHelp.h"
 #include "framework/win32/FrameSite.h"
 #include "framework/win32/MessageLine.h"
@@ -23,9 +24,10 @@ class CView;
 
 // A top-level frame: menu, accelerators, title, control bars laid out around
 // the client, the active view, and the routing of commands (active view, its
-// document, the frame, the application). The message line, the help and a
-// print-preview session are objects of their own that the frame owns; the
-// layout is in FrameLayout.cpp.
+// document, the frame, the application). The bars and their layout, the
+// message line, the help, the keys and a print-preview session are objects of
+// their own that the frame owns. The frame is the site its children ask
+// (CFrameSite) and the frame a document template holds (CDocFrame).
 class CFrameWnd : public CWnd, public CFrameSite, public CDocFrame
 {
     DECLARE_DYNCREATE(CFrameWnd)
@@ -62,22 +64,28 @@ public:
     void SetTitle(LPCTSTR pszTitle) { m_strTitle = pszTitle; }
 
     // Control bars.
-    void EnableDocking(DWORD dwDockStyle);
+    void EnableDocking(DWORD dwDockStyle) { m_frameBars.EnableDocking(dwDockStyle); }
     // Docks the bar on the edge nDockBarID names (0: its own edge, or the first
     // one allowed). Each docked bar takes a strip of its own along its edge, so
     // lpRect, a place within the edge, is not used.
-    void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr) override;
+    void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, LPCRECT = nullptr) override
+    {
+        m_frameBars.Dock(pBar, nDockBarID);
+    }
     // Floats the bar in a tool window of its own whose top-left is at ptScreen.
-    void FloatControlBar(CControlBar* pBar, CPoint ptScreen) override;
-    void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay) override;
-    CControlBar* GetControlBar(UINT nID) const override;
-    void AddControlBar(CControlBar* pBar) override;
-    void RemoveControlBar(CControlBar* pBar) override;
-    const std::vector<CControlBar*>& GetControlBars() const override { return m_bars; }
-    DWORD GetDockSites() const override { return m_dwDockSites; }
+    void FloatControlBar(CControlBar* pBar, CPoint ptScreen) override { m_frameBars.Float(pBar, ptScreen); }
+    void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay) override
+    {
+        m_frameBars.Show(pBar, bShow, bDelay);
+    }
+    CControlBar* GetControlBar(UINT nID) const override { return m_frameBars.Find(nID); }
+    void AddControlBar(CControlBar* pBar) override { m_frameBars.Add(pBar); }
+    void RemoveControlBar(CControlBar* pBar) override { m_frameBars.Remove(pBar); }
+    const std::vector<CControlBar*>& GetControlBars() const override { return m_frameBars.GetAll(); }
+    DWORD GetDockSites() const override { return m_frameBars.GetDockSites(); }
     void RecalcLayout(BOOL bNotify = TRUE) override;
     // The client area left for the panes after the bars took theirs.
-    CRect GetPaneRect() const { return m_rcPane; }
+    CRect GetPaneRect() const { return m_frameBars.GetPaneRect(); }
 
     // The message line (pane 0 of the status bar).
     CMessageLine& GetMessageLine() override { return m_messageLine; }
@@ -154,8 +162,6 @@ protected:
     LRESULT OnSysColorChange(WPARAM wParam, LPARAM lParam);
     void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
     void OnViewBar(UINT nID);
-    // Invalidates, with erasing, the part of rcNew (client pixels) outside rcOld, in the frame and its children.
-    void RepaintGrownPart(const CRect& rcOld, const CRect& rcNew);
     void PostNcDestroy() override;
     // WM_HELP: F1 in an open menu (the item) or on a window.
     LRESULT OnHelpMessage(WPARAM wParam, LPARAM lParam);
@@ -163,12 +169,9 @@ protected:
 
     CString m_strTitle;
     CView* m_pViewActive = nullptr;
-    std::vector<CControlBar*> m_bars;
     std::vector<CControlBar*> m_idleBars;  // the bars an idle pass asks, its room kept between passes
     bool m_bInIdleUpdate = false;
-    DWORD m_dwDockSites = 0;
-    CRect m_rcPane;
-    bool m_bInRecalcLayout = false;
+    CFrameBars m_frameBars{*this};
     HICON m_hIcon = nullptr;
     bool m_bAcceleratorsOn = true;  // off while previewing
     CAccelerators m_accelerators;  // m_hAccelTable's entries

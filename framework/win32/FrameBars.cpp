@@ -1,22 +1,31 @@
-// The frame's bars: docking, floating and showing them, and the layout of the
-// bars and the panes in the client area.
+// A frame's bars: docking, floating and showing them, and the layout of the
+// bars and the panes in the frame's client area.
 
-#include "framework/win32/FrameWnd.h"
+#include "framework/win32/FrameBars.h"
 
 #include <algorithm>
 
-#include "framework/core/CmdUI.h"
 #include "framework/win32/BarSides.h"
 #include "framework/win32/ControlBar.h"
+#include "framework/win32/FrameSite.h"
 #include "framework/win32/FrameworkMessages.h"
 #include "framework/win32/MiniFrameWnd.h"
 
-void CFrameWnd::EnableDocking(DWORD dwDockStyle)
+CFrameBars::CFrameBars(CFrameSite& site) : m_site(site)
+{
+}
+
+bool CFrameBars::Contains(const CWnd* pWnd) const
+{
+    return pWnd != nullptr && std::find(m_bars.begin(), m_bars.end(), pWnd) != m_bars.end();
+}
+
+void CFrameBars::EnableDocking(DWORD dwDockStyle)
 {
     m_dwDockSites |= dwDockStyle & CBRS_ALIGN_ANY;
 }
 
-void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT)
+void CFrameBars::Dock(CControlBar* pBar, UINT nDockBarID)
 {
     DWORD side = 0;
     if (const CBarSide* pNamed = BarSideOfDockBar(nDockBarID))
@@ -38,34 +47,34 @@ void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, LPCRECT)
             side = CBRS_ALIGN_TOP;
     }
     if (pBar->IsFloating())
-        pBar->EndFloating(this);
+        pBar->EndFloating(&m_site);
     pBar->SetBarStyle((pBar->GetBarStyle() & ~(CBRS_ALIGN_ANY | CBRS_FLOATING)) | side);
-    pBar->m_pDockSite = this;
-    AddControlBar(pBar);
-    RecalcLayout();
+    pBar->m_pDockSite = &m_site;
+    Add(pBar);
+    m_site.RecalcLayout();
 }
 
-void CFrameWnd::FloatControlBar(CControlBar* pBar, CPoint ptScreen)
+void CFrameBars::Float(CControlBar* pBar, CPoint ptScreen)
 {
-    pBar->m_pDockSite = this;
-    AddControlBar(pBar);
+    pBar->m_pDockSite = &m_site;
+    Add(pBar);
     pBar->FloatAt(ptScreen);
-    RecalcLayout();
+    m_site.RecalcLayout();
 }
 
-void CFrameWnd::AddControlBar(CControlBar* pBar)
+void CFrameBars::Add(CControlBar* pBar)
 {
     if (std::find(m_bars.begin(), m_bars.end(), pBar) == m_bars.end())
         m_bars.push_back(pBar);
-    pBar->m_pDockSite = this;
+    pBar->m_pDockSite = &m_site;
 }
 
-void CFrameWnd::RemoveControlBar(CControlBar* pBar)
+void CFrameBars::Remove(CControlBar* pBar)
 {
     m_bars.erase(std::remove(m_bars.begin(), m_bars.end(), pBar), m_bars.end());
 }
 
-CControlBar* CFrameWnd::GetControlBar(UINT nID) const
+CControlBar* CFrameBars::Find(UINT nID) const
 {
     for (CControlBar* pBar : m_bars)
         if (pBar->m_hWnd != nullptr && static_cast<UINT>(pBar->GetDlgCtrlID()) == nID)
@@ -73,7 +82,7 @@ CControlBar* CFrameWnd::GetControlBar(UINT nID) const
     return nullptr;
 }
 
-void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay)
+void CFrameBars::Show(CControlBar* pBar, BOOL bShow, BOOL bDelay)
 {
     if (pBar == nullptr || pBar->m_hWnd == nullptr)
         return;
@@ -82,24 +91,19 @@ void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay)
     if (CMiniFrameWnd* pMini = pBar->GetFloatingFrame())
         pMini->ShowWindow(bShow ? SW_SHOWNA : SW_HIDE);
     if (bDelay)
-        PostMessage(WM_KV_RECALCPARENT);
+        m_site.GetSiteWnd().PostMessage(WM_KV_RECALCPARENT);
     else
-        RecalcLayout();
+        m_site.RecalcLayout();
 }
 
-LRESULT CFrameWnd::OnRecalcParent(WPARAM, LPARAM)
+void CFrameBars::Layout()
 {
-    RecalcLayout();
-    return 0;
-}
-
-void CFrameWnd::RecalcLayout(BOOL)
-{
-    if (m_hWnd == nullptr || m_bInRecalcLayout)
+    CWnd& frame = m_site.GetSiteWnd();
+    if (frame.m_hWnd == nullptr || m_bInLayout)
         return;
-    m_bInRecalcLayout = true;
+    m_bInLayout = true;
     CRect rc;
-    GetClientRect(&rc);
+    frame.GetClientRect(&rc);
     HDWP hdwp = ::BeginDeferWindowPos(static_cast<int>(m_bars.size()) + 1);
     // The outer band (status bars) takes the outermost strips, then the docked bars their edges in order.
     for (CControlBar* pBar : m_bars)
@@ -116,7 +120,7 @@ void CFrameWnd::RecalcLayout(BOOL)
         rc.bottom = rc.top;
     const CRect rcPaneOld = m_rcPane;
     m_rcPane = rc;
-    HWND hPane = ::GetDlgItem(m_hWnd, AFX_IDW_PANE_FIRST);
+    HWND hPane = ::GetDlgItem(frame.m_hWnd, AFX_IDW_PANE_FIRST);
     if (hPane != nullptr)
     {
         if (hdwp != nullptr)
@@ -131,35 +135,17 @@ void CFrameWnd::RecalcLayout(BOOL)
     // pixels along instead of asking for a paint: the panes repaint it, erasing.
     if (hPane != nullptr && !rcPaneOld.IsRectEmpty())
         RepaintGrownPart(rcPaneOld, rc);
-    m_bInRecalcLayout = false;
+    m_bInLayout = false;
 }
 
-void CFrameWnd::RepaintGrownPart(const CRect& rcOld, const CRect& rcNew)
+void CFrameBars::RepaintGrownPart(const CRect& rcOld, const CRect& rcNew) const
 {
     HRGN hGrown = ::CreateRectRgnIndirect(&rcNew);
     HRGN hOld = ::CreateRectRgnIndirect(&rcOld);
     if (hGrown != nullptr && hOld != nullptr && ::CombineRgn(hGrown, hGrown, hOld, RGN_DIFF) > NULLREGION)
-        ::RedrawWindow(m_hWnd, nullptr, hGrown, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        ::RedrawWindow(m_site.GetSiteWnd().m_hWnd, nullptr, hGrown, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     if (hOld != nullptr)
         ::DeleteObject(hOld);
     if (hGrown != nullptr)
         ::DeleteObject(hGrown);
-}
-
-void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
-{
-    CControlBar* pBar = GetControlBar(pCmdUI->m_nID);
-    if (pBar == nullptr)
-    {
-        pCmdUI->ContinueRouting();
-        return;
-    }
-    pCmdUI->SetCheck(pBar->IsVisible() ? 1 : 0);
-}
-
-void CFrameWnd::OnViewBar(UINT nID)
-{
-    CControlBar* pBar = GetControlBar(nID);
-    if (pBar != nullptr)
-        ShowControlBar(pBar, !pBar->IsVisible(), FALSE);
 }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/win32/Rect.h"
+#include "framework/platform/win32/Win32Api.h"
+
+class CControlBar;
+class CFrameSite;
+class CWnd;
+
+// A frame's control bars: the list of them, the edges that take docked bars,
+// docking, floating and showing a bar, and the layout of the bars and the
+// panes in the frame's client area. The frame owns it and answers its
+// children's questions about bars with it.
+class CFrameBars
+{
+public:
+    explicit CFrameBars(CFrameSite& site);
+    CFrameBars(const CFrameBars&) = delete;
+    CFrameBars& operator=(const CFrameBars&) = delete;
+
+    void EnableDocking(DWORD dwDockStyle);
+    DWORD GetDockSites() const { return m_dwDockSites; }
+    // Docks the bar on the edge nDockBarID names (0: its own edge, or the first one allowed).
+    void Dock(CControlBar* pBar, UINT nDockBarID);
+    void Float(CControlBar* pBar, CPoint ptScreen);
+    void Show(CControlBar* pBar, BOOL bShow, BOOL bDelay);
+    void Add(CControlBar* pBar);
+    void Remove(CControlBar* pBar);
+    CControlBar* Find(UINT nID) const;
+    bool Contains(const CWnd* pWnd) const;
+    const std::vector<CControlBar*>& GetAll() const { return m_bars; }
+
+    // The outer band (status bars) takes the outermost strips of the client,
+    // the docked bars their edges in turn, the panes what is left.
+    void Layout();
+    CRect GetPaneRect() const { return m_rcPane; }
+
+private:
+    // Invalidates, with erasing, the part of rcNew (client pixels) outside rcOld, in the frame and its children.
+    void RepaintGrownPart(const CRect& rcOld, const CRect& rcNew) const;
+
+    CFrameSite& m_site;
+    std::vector<CControlBar*> m_bars;
+    DWORD m_dwDockSites = 0;
+    CRect m_rcPane;
+    bool m_bInLayout = false;
+};
