@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "framework/core/Archive.h"
@@ -67,9 +68,10 @@ private:
 };
 
 // The whole of a file, a pipe, a FIFO or a device, refused once it holds more
-// than limit bytes; describe(length) says what is refused.
+// than limit bytes; tooLarge(length) is the message then, given the length of
+// a regular file (nothing for a stream, which is read only to just past the limit).
 std::string ReadWhole(const std::string& path, std::uint64_t limit, std::ostream& waitNotice,
-                      const std::function<std::string(const std::string& amount)>& tooLarge)
+                      const std::function<std::string(std::optional<std::uint64_t> length)>& tooLarge)
 {
     const bool standardInput = path == kStandardInput;
     const CFile::Kind kind = standardInput ? CFile::Kind::other : CFile::KindOf(Native(path));
@@ -91,7 +93,7 @@ std::string ReadWhole(const std::string& path, std::uint64_t limit, std::ostream
         {
             const std::uint64_t length = file.GetLength();
             if (length > limit)
-                throw ToolError(tooLarge(std::to_string(length) + " bytes"));
+                throw ToolError(tooLarge(length));
             bytes.resize(static_cast<size_t>(length));
             bytes.resize(file.Read(bytes.data(), static_cast<UINT>(length)));
         }
@@ -109,7 +111,7 @@ std::string ReadWhole(const std::string& path, std::uint64_t limit, std::ostream
                 if (got == 0)
                     break;
                 if (bytes.size() > limit)
-                    throw ToolError(tooLarge("more than " + std::to_string(limit) + " bytes"));
+                    throw ToolError(tooLarge(std::nullopt));
             }
         }
         file.Close();
@@ -182,9 +184,10 @@ std::unique_ptr<CKestovarDoc> MakeWorld()
 
 void ReadWorld(const std::string& path, CKestovarDoc& world, std::ostream& waitNotice)
 {
-    const std::string bytes = ReadWhole(path, kWorldFileLength, waitNotice, [&path](const std::string& amount) {
-        return ShownPath(path) + " is not a Kestovar world: it holds " + amount + ", a world file " +
-               std::to_string(kWorldFileLength);
+    const std::string bytes = ReadWhole(path, kWorldFileLength, waitNotice, [&path](std::optional<std::uint64_t> length) {
+        return ShownPath(path) + " is not a Kestovar world: it holds " +
+               (length ? std::to_string(*length) : "more than " + std::to_string(kWorldFileLength)) +
+               " bytes, a world file " + std::to_string(kWorldFileLength);
     });
     if (bytes.size() != kWorldFileLength)
         throw ToolError(ShownPath(path) + " is not a Kestovar world: it holds " + std::to_string(bytes.size()) +
@@ -221,9 +224,10 @@ void WriteWorld(const std::string& path, CKestovarDoc& world)
 
 std::string ReadTextFile(const std::string& path, std::ostream& waitNotice)
 {
-    std::string text = ReadWhole(path, kMaxTextLength, waitNotice, [&path](const std::string& amount) {
-        return ShownPath(path) + " is too large for a pattern file (" + amount + ", at most " +
-               std::to_string(kMaxTextLength) + ")";
+    std::string text = ReadWhole(path, kMaxTextLength, waitNotice, [&path](std::optional<std::uint64_t> length) {
+        return ShownPath(path) + " is too large for a pattern file (" +
+               (length ? std::to_string(*length) + " bytes, at most " : "more than ") + std::to_string(kMaxTextLength) +
+               (length ? ")" : " bytes)");
     });
     if (text.empty())
         throw ToolError(ShownPath(path) + " is empty: it holds no pattern");
