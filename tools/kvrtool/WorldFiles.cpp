@@ -143,8 +143,12 @@ private:
 
 void WriteReplacing(const std::string& path, const std::function<void(CFile&)>& write)
 {
-    // An interrupt waits until the file is whole and nothing is left beside it.
-    const InterruptsHeld held;
+    // An interrupt waits until the file is whole and nothing is left beside
+    // it; a device or FIFO, written directly, may keep the tool waiting, and
+    // an interrupt then ends it at once.
+    std::optional<InterruptsHeld> held;
+    if (CFile::KindOf(CFile::ResolveLinks(Native(path))) != CFile::Kind::other)
+        held.emplace();
     CFileException fe;
     CSafeSave save;
     if (!save.Begin(Native(path), &fe))

@@ -195,10 +195,17 @@ void CFile::ThrowLastError() const
 BOOL CFile::CanWriteExisting(LPCTSTR pszFileName, CFileException* pError)
 {
     const CString path = AfxFullPath(pszFileName);
-    // Without waiting: a FIFO that no one reads yet can still be written later.
-    const int fd = ::open(Native(path).c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0 && errno == ENXIO)
-        return TRUE;
+    const std::string native = Native(path);
+    // Opening a FIFO to try it would end what its reader reads: asked instead.
+    struct stat st;
+    if (::stat(native.c_str(), &st) == 0 && S_ISFIFO(st.st_mode))
+    {
+        if (::faccessat(AT_FDCWD, native.c_str(), W_OK, AT_EACCESS) == 0)
+            return TRUE;
+        Fill(pError, LastError(), path);
+        return FALSE;
+    }
+    const int fd = ::open(native.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0)
     {
         Fill(pError, LastError(), path);
