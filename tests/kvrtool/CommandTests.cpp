@@ -198,7 +198,9 @@ TEST_P(KvrtoolNumbers, AreDecimalAndWithinTheirRange)
     EXPECT_EQ(c.lifetime, out.lifetime);
     EXPECT_EQ(c.zoom, out.zoom);
     if (c.column >= 0)
+    {
         EXPECT_EQ(c.lifetime, out.field.at(c.row, c.column));
+    }
 }
 
 const std::string kGenerationsRange = "from 0 to 18446744073709551615";

@@ -96,8 +96,9 @@ TEST(KvrtoolReplacing, AWorldKeepsItsAttributes)
 {
     TempFolder dir;
     WriteWorldFile(dir, "w.kvr", WorldBytes{});
-    constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
     ASSERT_TRUE(::SetFileAttributesW(dir.File("w.kvr").GetString(), kKept));
+    ASSERT_EQ(kKept, Attributes(dir, "w.kvr") & kKept);
     ASSERT_EQ(0, RunKvrtool({"run", PathIn(dir, "w.kvr"), "-n", "2"}).status);
     EXPECT_EQ(2, ReadWorldFile(dir, "w.kvr").years);
     EXPECT_EQ(kKept, Attributes(dir, "w.kvr") & kKept);

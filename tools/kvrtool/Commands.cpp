@@ -362,6 +362,8 @@ int RunTool(int argc, const char* const* argv, std::ostream& out, std::ostream& 
                  "and pictures, and run from the command line.",
                  "kvrtool");
     app.set_version_flag("--version", kToolVersion);
+    // A path such as /dev/stdin is a path on every system, never a /switch.
+    app.allow_windows_style_options(false);
     app.require_subcommand(1);
 
     InfoOptions info;
