@@ -16,9 +16,10 @@
 ;
 ; Uninstall.exe is a copy of this setup. Started under that name in an
 ; installation it writes the real uninstaller to a temporary folder, runs it
-; there on this installation and waits for it, so the uninstaller's exit code
-; is Uninstall.exe's; then it moves its own file out of the installation and
-; leaves a hidden command that removes the temporary folder once it has ended.
+; there on this installation and waits for it, so that the uninstaller's exit
+; code is Uninstall.exe's (the uninstaller started on its own would copy itself
+; away and end at once). Its own file, and the folder when nothing else is left
+; in it, are deleted two seconds after it has ended.
 
 Unicode true
 
@@ -187,29 +188,23 @@ Function RunUninstaller
   WriteUninstaller "$PLUGINSDIR\Uninstall.exe"
   StrCpy $1 ""
   ${If} ${Silent}
-    StrCpy $1 "/S "
+    StrCpy $1 "/S"
   ${EndIf}
   ClearErrors
   ; _?= runs the uninstaller where it is, on this installation, so it can be waited for.
-  ExecWait '"$PLUGINSDIR\Uninstall.exe" $1_?=$EXEDIR' $0
+  ExecWait '"$PLUGINSDIR\Uninstall.exe" $1 _?=$EXEDIR' $0
   ${If} ${Errors}
     StrCpy $0 ${EXIT_FAILED}
   ${EndIf}
   Delete "$PLUGINSDIR\Uninstall.exe"
   ${If} $0 = 0
-    ; This program's own file cannot be deleted while it runs, but it can be
-    ; moved; what is left goes with the temporary folder after the end.
-    System::Call 'kernel32::SetEnvironmentVariableW(w "KESTOVAR_UNINSTALL_TEMP", w "$PLUGINSDIR")'
-    System::Call 'kernel32::SetEnvironmentVariableW(w "KESTOVAR_UNINSTALL_EXE", w "")'
-    ClearErrors
-    Rename "$EXEPATH" "$PLUGINSDIR\Uninstall-front.exe"
-    ${If} ${Errors}
-      ; Another drive than the temporary folder's: deleted in place after the end.
-      System::Call 'kernel32::SetEnvironmentVariableW(w "KESTOVAR_UNINSTALL_EXE", w "$EXEPATH")'
-    ${EndIf}
-    RMDir "$EXEDIR"
-    ; The paths reach the command through the environment, never its text.
-    ExecShell "" "$SYSDIR\cmd.exe" '/d /c for /l %i in (1,1,60) do @(if defined KESTOVAR_UNINSTALL_EXE (del /f /q "%KESTOVAR_UNINSTALL_EXE%" 2>nul & rd "%KESTOVAR_UNINSTALL_EXE%\.." 2>nul) & rd /s /q "%KESTOVAR_UNINSTALL_TEMP%" 2>nul & if not exist "%KESTOVAR_UNINSTALL_TEMP%" (exit) else ping -n 2 127.0.0.1 >nul)' SW_HIDE
+    ; This program's own file cannot go while it runs (it is open and mapped):
+    ; a hidden command deletes it, and the folder if that is then empty, once
+    ; this has ended. The paths reach it through the environment, not its text.
+    System::Call 'kernel32::SetEnvironmentVariableW(w "KESTOVAR_UNINSTALL_EXE", w "$EXEPATH")'
+    System::Call 'kernel32::SetEnvironmentVariableW(w "KESTOVAR_UNINSTALL_DIR", w "$EXEDIR")'
+    StrCpy $1 'del /f /q "%KESTOVAR_UNINSTALL_EXE%" & rd "%KESTOVAR_UNINSTALL_DIR%"'
+    ExecShell "open" "$SYSDIR\cmd.exe" '/d /c ping -n 3 127.0.0.1 >nul & $1 & ping -n 6 127.0.0.1 >nul & $1' SW_HIDE
   ${EndIf}
   SetErrorLevel $0
   Quit
