@@ -181,6 +181,21 @@ Function .onInit
       Call RunUninstaller
     ${EndIf}
   ${EndIf}
+  ; A folder given with /D= that the setup finds unusable (a file on its
+  ; path) would quietly be replaced with the default one: refused instead.
+  System::Call 'kernel32::GetCommandLineW() w .r0'
+  ${GetOptionsS} $0 "/D=" $1
+  ${IfNot} ${Errors}
+    StrCpy $2 $1 1 -1
+    ${If} $2 == "\"
+      StrCpy $1 $1 -1
+    ${EndIf}
+    ${If} $1 != $INSTDIR
+      MessageBox MB_OK|MB_ICONSTOP "Kestovar cannot be installed in $1." /SD IDOK
+      SetErrorLevel ${EXIT_FAILED}
+      Quit
+    ${EndIf}
+  ${EndIf}
 FunctionEnd
 
 Function RunUninstaller
@@ -375,6 +390,11 @@ Section "Uninstall"
   ; Uninstall.exe, running while this runs, removes itself.
   Delete "$INSTDIR\Uninstall.exe"
   RMDir "$INSTDIR"
+  ; The per-user programs folder the setup may have made, when left empty.
+  ${GetParent} "$INSTDIR" $1
+  ${If} $1 == "$LOCALAPPDATA\Programs"
+    RMDir "$1"
+  ${EndIf}
 
   SetShellVarContext current
   Delete "$SMPROGRAMS\Kestovar.lnk"
