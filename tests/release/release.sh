@@ -78,9 +78,13 @@ kv_reg_export() {
 # kv_reg_get KEY NAME: a value's data, as it reads back (NAME "" for the
 # default value; a DWORD as a decimal number); fails when it is absent.
 kv_reg_get() {
-  local file=$work/get.reg
-  kv_reg_export "$file" "$1"
-  awk -v key="[$1]" -v name="$2" '
+  kv_reg_export "$work/get.reg" "$1"
+  kv_reg_value "$work/get.reg" "$1" "$2"
+}
+
+# kv_reg_value FILE KEY NAME: the same, from an export made before.
+kv_reg_value() {
+  awk -v key="[$2]" -v name="$3" '
     function unescape(s,   out, i, c) {
       out = ""
       for (i = 1; i <= length(s); i++) {
@@ -104,7 +108,7 @@ kv_reg_get() {
       if (data ~ /^".*"$/) { print unescape(substr(data, 2, length(data) - 2)); found = 1; exit }
       print data; found = 1; exit
     }
-    END { exit found ? 0 : 1 }' "$file"
+    END { exit found ? 0 : 1 }' "$1"
 }
 
 # kv_reg_has KEY: "yes" when the key exists, else "no".

@@ -41,13 +41,18 @@ int Read(const wchar_t* file)
         if (SUCCEEDED(persist->Load(file, STGM_READ)))
         {
             wchar_t text[MAX_PATH * 4] = L"";
-            WIN32_FIND_DATAW data{};
-            // SLGP_RAWPATH: the path as stored, not resolved against this machine.
-            if (SUCCEEDED(link->GetPath(text, MAX_PATH * 4, &data, SLGP_RAWPATH)))
-            {
-                PrintLine(L"target", text);
+            // The target as the shell starts it: from the link's item list,
+            // which holds any name (Wine's stored path keeps only the ANSI
+            // code page's letters); the stored path when there is no list.
+            PIDLIST_ABSOLUTE items = nullptr;
+            if (SUCCEEDED(link->GetIDList(&items)) && items != nullptr && ::SHGetPathFromIDListW(items, text))
                 status = 0;
-            }
+            ::CoTaskMemFree(items);
+            WIN32_FIND_DATAW data{};
+            if (status != 0 && link->GetPath(text, MAX_PATH * 4, &data, SLGP_RAWPATH) == S_OK)
+                status = 0;
+            if (status == 0)
+                PrintLine(L"target", text);
             text[0] = 0;
             link->GetArguments(text, MAX_PATH * 4);
             PrintLine(L"arguments", text);
