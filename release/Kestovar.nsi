@@ -28,6 +28,7 @@ Unicode true
 !endif
 
 !define PRODUCT "Kestovar"
+!define PUBLISHER "Kestovar authors"  ; as in the program's version resource
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Kestovar"
 !define TYPE_ID "Kestovar.Document"
 !define EXT ".kvr"
@@ -79,9 +80,9 @@ VIFileVersion "${VERSION}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductName" "${PRODUCT}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductVersion" "${VERSION}"
-VIAddVersionKey /LANG=${LANG_ENGLISH} "CompanyName" "${PRODUCT}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "CompanyName" "${PUBLISHER}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "FileDescription" "${PRODUCT} Setup"
-VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "Copyright (C) ${PRODUCT}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "Copyright (C) ${PUBLISHER}"
 
 ; The sample worlds, one "!insertmacro WORLD name" a line, so that the
 ; uninstaller removes exactly the ones the setup installed.
@@ -89,6 +90,16 @@ VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "Copyright (C) ${PRODUCT}
 !system 'sh ./world-list.sh "${STAGE}/Worlds" "${WORLD_LIST}"' = 0
 
 Var ShellPath  ; the installed program in the short form the program itself registers
+
+; ReturnAndRestore: with $0, $1 and $2 pushed in that order and the result
+; in $2, leaves the result on the stack and the three registers as they were.
+!macro ReturnAndRestore
+  Exch $2
+  Exch
+  Pop $1
+  Exch
+  Pop $0
+!macroend
 
 ; RunningCheck RESULT: "" when the installed programs can be replaced;
 ; "running" while one of them runs (its image cannot be opened for writing
@@ -118,9 +129,7 @@ Function ${UN}RunningCheck
   StrCpy $2 ""
   !insertmacro CheckReplaceable Kestovar.exe
   !insertmacro CheckReplaceable kvrtool.exe
-  Pop $1
-  Pop $0
-  Exch $2
+  !insertmacro ReturnAndRestore
 FunctionEnd
 !macroend
 !insertmacro RunningCheck ""
@@ -154,6 +163,7 @@ FunctionEnd
 Function ${UN}ShellPathOf
   Push $0
   Push $1
+  Push $2
   GetFullPathName /SHORT $ShellPath "$INSTDIR\Kestovar.exe"
   ${If} $ShellPath == ""
     StrCpy $ShellPath "$INSTDIR\Kestovar.exe"
@@ -165,8 +175,9 @@ Function ${UN}ShellPathOf
     ${IfThen} $1 == " " ${|} ${ExitDo} ${|}
     IntOp $0 $0 + 1
   ${Loop}
-  Pop $0
-  Exch $1  ; " " when the path holds a blank
+  ; $1 is " " when the path holds a blank.
+  StrCpy $2 $1
+  !insertmacro ReturnAndRestore
 FunctionEnd
 !macroend
 !insertmacro ShellPathOf ""
@@ -337,7 +348,7 @@ Section "Kestovar" SecProgram
   IntOp $0 $0 + $1
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PRODUCT}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" '"$INSTDIR\Kestovar.exe",0'
   WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'

@@ -40,7 +40,7 @@ check_installation() {
   kv_reg_export "$reg" "$uninstall_key" "$user_type" "$user_ext" "$root_type" "$root_ext"
   check "$what: DisplayName" "$(kv_reg_value "$reg" "$uninstall_key" DisplayName)" Kestovar
   check "$what: DisplayVersion" "$(kv_reg_value "$reg" "$uninstall_key" DisplayVersion)" 1.0.0.1
-  check "$what: Publisher" "$(kv_reg_value "$reg" "$uninstall_key" Publisher)" Kestovar
+  check "$what: Publisher" "$(kv_reg_value "$reg" "$uninstall_key" Publisher)" "Kestovar authors"
   check "$what: DisplayIcon" "$(kv_reg_value "$reg" "$uninstall_key" DisplayIcon)" "\"$exe_win\",0"
   check "$what: InstallLocation" "$(kv_reg_value "$reg" "$uninstall_key" InstallLocation)" "$dir_win"
   check "$what: UninstallString" "$(kv_reg_value "$reg" "$uninstall_key" UninstallString)" "\"$dir_win\\Uninstall.exe\""
@@ -96,6 +96,9 @@ check_running() {
 
 check "default folder: exit code" "$(kv_setup)" 0
 check_installation "default folder" "$default_dir_win"
+program_icon=$(kv_version_info "$(kv_unix "$default_dir_win")/Kestovar.exe" | sed -n 's/^icon //p')
+check_version_info "the setup" "$setup" "$program_icon"
+check_version_info "Uninstall.exe" "$(kv_unix "$default_dir_win")/Uninstall.exe" "$program_icon"
 check_running "default folder" "$default_dir_win"
 
 # Over an older installation: the program files replaced in place, the

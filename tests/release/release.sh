@@ -16,8 +16,9 @@ kv_release_init() {
   read_shortcut=$win32/tests/kestovar_read_shortcut.exe
   shell_open=$win32/tests/kestovar_shell_open.exe
   run_command_line=$win32/tests/kestovar_run_command_line.exe
+  file_version=$win32/tests/kestovar_file_version.exe
   local f
-  for f in "$setup" "$kv_lister" "$read_shortcut" "$shell_open" "$run_command_line"; do
+  for f in "$setup" "$kv_lister" "$read_shortcut" "$shell_open" "$run_command_line" "$file_version"; do
     [ -f "$f" ] || { echo "missing: $f"; exit 1; }
   done
   [ -n "${DISPLAY:-}" ] || { echo "no DISPLAY: the test command provides one"; exit 1; }
@@ -151,6 +152,58 @@ kv_start_installed() {
   wine "$@" >>"$work/program.log" 2>&1 </dev/null &
   kv_pid=$!
   kv_until 120 kv_main_window "$title"
+}
+
+# kv_button TITLE TEXT: a window of that title shows a button with that text.
+kv_button() { [ -n "$(kv_child "$1" Button "$2")" ]; }
+
+# kv_press TITLE TEXT THEN...: clicks the button of the window of that title
+# (waiting for it), until the command THEN succeeds; three tries at most, as
+# a busy machine may lose a click.
+kv_press() {
+  local title=$1 text=$2 attempt x y w h
+  shift 2
+  for attempt in 1 2 3; do
+    kv_until 30 kv_button "$title" "$text" || return 1
+    read -r x y w h <<<"$(kv_child "$title" Button "$text")"
+    kv_click $((x + w / 2)) $((y + h / 2))
+    kv_until 10 "$@" && return 0
+    echo "(clicking $text again)" >&2
+  done
+  return 1
+}
+
+# kv_wait_pid PID SECONDS: waits for a background program to end and prints
+# its exit code, or "still running" (and ends it) after that time.
+kv_wait_pid() {
+  if kv_until "$2" eval '! kill -0 "$1" 2>/dev/null'; then
+    wait "$1"
+    echo $?
+  else
+    kill "$1" 2>/dev/null
+    echo "still running"
+  fi
+}
+
+# kv_version_info FILE: the version resource's lines and the icons of a program file.
+kv_version_info() {
+  wine "$file_version" "$(winepath -w "$1")" 2>/dev/null </dev/null | tr -d '\r'
+}
+
+# check_version_info WHAT FILE ICON: the version the setup and the
+# uninstaller carry, and the program's icon (its digest).
+check_version_info() {
+  local info
+  info=$(kv_version_info "$2")
+  check "$1: file version" "$(sed -n 's/^version //p' <<<"$info")" 1.0.0.1
+  check "$1: product version" "$(sed -n 's/^product //p' <<<"$info")" 1.0.0.1
+  check "$1: ProductName" "$(sed -n 's/^ProductName //p' <<<"$info")" Kestovar
+  check "$1: FileVersion" "$(sed -n 's/^FileVersion //p' <<<"$info")" 1.0.0.1
+  check "$1: ProductVersion" "$(sed -n 's/^ProductVersion //p' <<<"$info")" 1.0.0.1
+  check "$1: CompanyName" "$(sed -n 's/^CompanyName //p' <<<"$info")" "Kestovar authors"
+  check "$1: FileDescription" "$(sed -n 's/^FileDescription //p' <<<"$info" | grep -c '^Kestovar ')" 1
+  check "$1: LegalCopyright" "$(sed -n 's/^LegalCopyright //p' <<<"$info")" "Copyright (C) Kestovar authors"
+  check "$1: the program's icon" "$(sed -n 's/^icon //p' <<<"$info")" "$3"
 }
 
 # kv_end_programs: ends every program of the prefix.

@@ -32,6 +32,7 @@ kv_snapshot_files "$work/files-before"
 check "install: exit code" "$(kv_setup)" 0
 world=$(cd "$dir/Worlds" && ls | head -n 1)
 check "install: a sample world" "$([ -s "$dir/Worlds/$world" ] && echo yes)" yes
+program_icon=$(kv_version_info "$dir/Kestovar.exe" | sed -n 's/^icon //p')
 
 # A user's run: the program opens a sample world (the recent-file list; under
 # Wine its start-up also registers the type in the machine's classes); the
@@ -53,19 +54,54 @@ kv_snapshot_registry "$work/reg-running"
 kv_snapshot_files "$work/files-running"
 check "running: silent uninstall refused" "$(kv_run "$uninstaller_win" /S)" 3
 check "running: silent install refused" "$(kv_setup)" 3
-kv_snapshot_registry "$work/reg-refused"
-kv_snapshot_files "$work/files-refused"
-check "running: the registry unchanged" "$(same "$work/reg-running" "$work/reg-refused")" same
-check "running: the files unchanged" "$(same "$work/files-running" "$work/files-refused")" same
+kv_snapshot_registry "$work/reg-refused-silent"
+kv_snapshot_files "$work/files-refused-silent"
+check "running: the registry unchanged" "$(same "$work/reg-running" "$work/reg-refused-silent")" same
+check "running: the files unchanged" "$(same "$work/files-running" "$work/files-refused-silent")" same
+# Not silent, each says so.
 wine "$uninstaller_win" >"$work/uninstall-box.log" 2>&1 </dev/null &
 box_pid=$!
 check "running: the uninstaller says why" "$(kv_wait_box 'Kestovar Uninstall' 60 | tr -s '\n ' '  ')" \
   "Kestovar is running from $default_dir_win. Close Kestovar and try again. "
 kv_answer 'Kestovar Uninstall' OK
-wait "$box_pid"
-check "running: the uninstaller's exit code after its message" "$?" 3
+check "running: the uninstaller's exit code after its message" "$(kv_wait_pid "$box_pid" 30)" 3
+# The setup's wizard (its pages' title ends in a blank): Next, then Install
+# on the folder page, which refuses; then the user gives up.
+wine "$setup" >"$work/setup-box.log" 2>&1 </dev/null &
+box_pid=$!
+kv_press 'Kestovar Setup' '&Next >' kv_button 'Kestovar Setup ' '&Install'
+kv_press 'Kestovar Setup ' '&Install' kv_shown 'Kestovar Setup'
+check "running: the setup says why" \
+  "$(kv_windows 'Kestovar Setup' | tr -d '\r' | awk -F'\t' '$2 == "Static" && $3 != "" { print $3 }' | tr -s '\n ' '  ')" \
+  "Kestovar is running from $default_dir_win. Close Kestovar and try again. "
+kv_answer 'Kestovar Setup' OK
+kv_press 'Kestovar Setup ' Cancel kv_button 'Kestovar Setup' '&Yes'
+kv_answer 'Kestovar Setup' '&Yes'
+check "running: the setup's exit code when given up" "$(kv_wait_pid "$box_pid" 30)" 1
 check "running: still installed" "$([ -f "$dir/Kestovar.exe" ] && kv_reg_has "$uninstall_key")" yes
+kv_snapshot_registry "$work/reg-refused"
+kv_snapshot_files "$work/files-refused"
+check "running: the registry unchanged after the messages" "$(same "$work/reg-running" "$work/reg-refused")" same
+check "running: the files unchanged after the messages" "$(same "$work/files-running" "$work/files-refused")" same
 kv_stop
+
+# Not silent, the uninstaller first asks; cancelled, it changes nothing. The
+# uninstaller it runs, from a temporary folder, carries the version and the icon.
+kv_snapshot_registry "$work/reg-idle"
+kv_snapshot_files "$work/files-idle"
+wine "$uninstaller_win" >"$work/uninstall-cancel.log" 2>&1 </dev/null &
+box_pid=$!
+kv_until 60 kv_button 'Kestovar Uninstall ' Cancel
+real_uninstaller=$(find "$(kv_unix "$(kv_win_env TEMP)")" -name Uninstall.exe | head -n 1)
+check "the uninstaller: found in the temporary folder" "$([ -f "$real_uninstaller" ] && echo yes)" yes
+check_version_info "the uninstaller" "$real_uninstaller" "$program_icon"
+kv_press 'Kestovar Uninstall ' Cancel eval '! kill -0 "$box_pid" 2>/dev/null'
+check "cancelled uninstall: exit code" "$(kv_wait_pid "$box_pid" 30)" 1
+kv_end_programs
+kv_snapshot_registry "$work/reg-cancelled"
+kv_snapshot_files "$work/files-cancelled"
+check "cancelled uninstall: the registry unchanged" "$(same "$work/reg-idle" "$work/reg-cancelled")" same
+check "cancelled uninstall: the files unchanged" "$(same "$work/files-idle" "$work/files-cancelled")" same
 
 # Silent removal: done when Uninstall.exe returns, with its exit code.
 check "uninstall: exit code" "$(kv_run "$uninstaller_win" /S)" 0
