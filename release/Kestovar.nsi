@@ -407,11 +407,13 @@ Section "Uninstall"
     RMDir "$1"
   ${EndIf}
 
-  SetShellVarContext current
-  Delete "$SMPROGRAMS\Kestovar.lnk"
-
+  ; The shortcut and the entry in the list of installed programs, unless
+  ; another copy installed since has taken them over.
   ReadRegStr $1 HKCU "${UNINSTALL_KEY}" "InstallLocation"
   ${If} $1 == $INSTDIR
+  ${OrIf} $1 == ""
+    SetShellVarContext current
+    Delete "$SMPROGRAMS\Kestovar.lnk"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
   ${EndIf}
 SectionEnd

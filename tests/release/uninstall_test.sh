@@ -142,6 +142,7 @@ check "two copies: first removed" "$(kv_run "$uninstaller_win" /S)" 0
 check "two copies: the user's association kept" "$(kv_reg_get "$open_key" "")" "$second_open"
 check "two copies: the classes root's kept" "$(kv_reg_get "$open_root" "")" "$second_open"
 check "two copies: the second's entry kept" "$(kv_reg_get "$uninstall_key" InstallLocation)" "$other_win"
+check "two copies: the second's shortcut kept" "$(kv_read_shortcut "$shortcut_win" target)" "$other_win\\Kestovar.exe"
 wine reg add 'HKCU\Software\Classes\.kvr' /ve /d Other.Type /f >/dev/null 2>&1 </dev/null
 wine reg add 'HKCR\.kvr' /ve /d Other.Type /f >/dev/null 2>&1 </dev/null
 check "another program's extension: second removed" "$(kv_run "$other_win\\Uninstall.exe" /S)" 0
@@ -150,6 +151,8 @@ check "another program's extension: the classes root's type gone" "$(kv_reg_has 
 check "another program's extension: the user's kept" "$(kv_reg_get 'HKEY_CURRENT_USER\Software\Classes\.kvr' "")" Other.Type
 check "another program's extension: the classes root's kept" "$(kv_reg_get 'HKEY_CLASSES_ROOT\.kvr' "")" Other.Type
 check "another program's extension: the entry gone" "$(kv_reg_has "$uninstall_key")" no
+check "another program's extension: the shortcut gone" \
+  "$([ -e "$(kv_unix "$shortcut_win")" ] && echo there || echo gone)" gone
 
 # A failed install: a folder that cannot be made, non-zero and nothing written.
 touch "$profile_unix/not a folder"
