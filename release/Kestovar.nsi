@@ -20,6 +20,9 @@
 ; code is Uninstall.exe's (the uninstaller started on its own would copy itself
 ; away and end at once). Its own file, and the folder when nothing else is left
 ; in it, are deleted two seconds after it has ended.
+;
+; Only the program's own files go: worlds the user saved in its Worlds folder
+; stay, and with them the folders; the user's settings stay.
 
 Unicode true
 
@@ -229,7 +232,12 @@ Function RunUninstaller
     ; this has ended. The paths reach it through the environment, not its text.
     System::Call 'kernel32::SetEnvironmentVariableW(w "KESTOVAR_UNINSTALL_EXE", w "$EXEPATH")'
     System::Call 'kernel32::SetEnvironmentVariableW(w "KESTOVAR_UNINSTALL_DIR", w "$EXEDIR")'
-    StrCpy $1 'del /f /q "%KESTOVAR_UNINSTALL_EXE%" & rd "%KESTOVAR_UNINSTALL_DIR%"'
+    ; The per-user programs folder too, when that is left empty.
+    ${GetParent} "$EXEDIR" $2
+    ${If} $2 == "$LOCALAPPDATA\Programs"
+      System::Call 'kernel32::SetEnvironmentVariableW(w "KESTOVAR_UNINSTALL_PARENT", w "$2")'
+    ${EndIf}
+    StrCpy $1 'del /f /q "%KESTOVAR_UNINSTALL_EXE%" & rd "%KESTOVAR_UNINSTALL_DIR%" & rd "%KESTOVAR_UNINSTALL_PARENT%"'
     ExecShell "open" "$SYSDIR\cmd.exe" '/d /c ping -n 3 127.0.0.1 >nul & $1 & ping -n 6 127.0.0.1 >nul & $1' SW_HIDE
   ${EndIf}
   SetErrorLevel $0

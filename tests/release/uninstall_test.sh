@@ -130,6 +130,7 @@ check "uninstall: the folder holds only the Worlds folder" "$(ls "$dir")" Worlds
 
 # Two copies: removing the first leaves the association and the entry of the
 # second, which installed last; another program's claim on .kvr stays.
+rm -r "$dir"
 other_win="C:\\Other place\\Kestovar"
 check "two copies: first installed" "$(kv_setup)" 0
 check "two copies: second installed" "$(kv_setup "/S /D=$other_win")" 0
@@ -139,6 +140,8 @@ second_open=$(kv_reg_get "$open_key" "")
 check "two copies: the second's association" "$(kv_unix "${second_open% \"%1\"}")" \
   "$(kv_unix "$other_win\\Kestovar.exe")"
 check "two copies: first removed" "$(kv_run "$uninstaller_win" /S)" 0
+check "two copies: the first's folder and the per-user programs folder go, left empty" \
+  "$(kv_until 30 test ! -e "${dir%/*}" && echo gone || ls -R "${dir%/*}")" gone
 check "two copies: the user's association kept" "$(kv_reg_get "$open_key" "")" "$second_open"
 check "two copies: the classes root's kept" "$(kv_reg_get "$open_root" "")" "$second_open"
 check "two copies: the second's entry kept" "$(kv_reg_get "$uninstall_key" InstallLocation)" "$other_win"
