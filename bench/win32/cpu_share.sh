@@ -10,8 +10,11 @@
 #   cpu_share.sh [--also NAME=EXE]... KESTOVAR_EXE BARE_BLIT_EXE [SECONDS [ROUNDS]]
 #
 # SECONDS per program and round (default 20), ROUNDS default 3. --also adds
-# another build of the program to each round (a column of its own), for
-# comparing two builds side by side.
+# another build to each round (a column of its own), for comparing two builds
+# side by side: of the program, or of the bare blit (told by its name, as in
+# cycle_profile.sh), which is started with the magnification alone. Each cell
+# is the median with the lowest and highest round after it. With
+# KESTOVAR_CPU_CORE set, each measured program runs on that core alone.
 set -u
 names=() exes=()
 while [ "${1:-}" = --also ]; do
@@ -43,6 +46,9 @@ share() {
   local pid t0 t1 start end
   pid=$(bench_start "$@")
   [ -n "$pid" ] || { bench_stop; echo n/a; return; }
+  if [ -n "${KESTOVAR_CPU_CORE:-}" ]; then
+    taskset -a -p -c "$KESTOVAR_CPU_CORE" "$pid" >/dev/null || { bench_stop; echo n/a; return; }
+  fi
   t0=$(ticks "$pid")
   start=$(date +%s.%N)
   sleep "$seconds"
@@ -61,16 +67,26 @@ median() {
           else printf "%.2f", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
+# spread of the numbers in FILE: "(lowest-highest)", empty when there are none.
+spread() {
+  grep -v n/a "$1" 2>/dev/null | grep . | sort -n | awk 'NR == 1 { lo = $1 } { hi = $1 }
+    END { if (NR > 0) printf "(%.2f-%.2f)", lo, hi }'
+}
+
+# args_for EXE ZOOM: the bare blit takes the magnification, the program the world.
+args_for() {
+  case ${1##*/} in
+    *bare_blit*) printf '%s' "$2" ;;
+    *) winepath -w "$work/dense$2.kvr" ;;
+  esac
+}
+
 zooms=(1 2 4)
 for ((round = 1; round <= rounds; round++)); do
   for zoom in "${zooms[@]}"; do
     bench_dense_world "$work/dense$zoom.kvr" "$zoom"
     for i in "${!exes[@]}"; do
-      if [ "${exes[$i]}" = "$bare" ]; then
-        share "$bare" "$zoom" >>"$work/share-$i-$zoom"
-      else
-        share "${exes[$i]}" "$(winepath -w "$work/dense$zoom.kvr")" >>"$work/share-$i-$zoom"
-      fi
+      share "${exes[$i]}" "$(args_for "${exes[$i]}" "$zoom")" >>"$work/share-$i-$zoom"
       echo >>"$work/share-$i-$zoom"
     done
   done
@@ -79,14 +95,14 @@ done
 last=$((${#exes[@]} - 1))
 header=$(printf '%-14s' magnification)
 for name in "${names[@]}"; do
-  header+=$(printf ' %14s' "$name")
+  header+=$(printf ' %26s' "$name")
 done
 printf '%s %7s %7s\n' "$header" ratio limit
 for zoom in "${zooms[@]}"; do
   b=$(median "$work/share-$last-$zoom")
   line=$(printf '%-14s' "$zoom")
   for i in "${!exes[@]}"; do
-    line+=$(printf ' %13s%%' "$(median "$work/share-$i-$zoom")")
+    line+=$(printf ' %26s' "$(median "$work/share-$i-$zoom")% $(spread "$work/share-$i-$zoom")")
   done
   k=$(median "$work/share-0-$zoom")
   ratio=n/a limit=n/a
