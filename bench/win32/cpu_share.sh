@@ -14,7 +14,8 @@
 # side by side: of the program, or of the bare blit (told by its name, as in
 # cycle_profile.sh), which is started with the magnification alone. Each cell
 # is the median with the lowest and highest round after it. With
-# KESTOVAR_CPU_CORE set, each measured program runs on that core alone.
+# KESTOVAR_CPU_CORE set, each measured program runs on that core alone;
+# KESTOVAR_CPU_ZOOMS (default "1 2 4") picks the magnifications.
 set -u
 names=() exes=()
 while [ "${1:-}" = --also ]; do
@@ -81,7 +82,7 @@ args_for() {
   esac
 }
 
-zooms=(1 2 4)
+read -r -a zooms <<<"${KESTOVAR_CPU_ZOOMS:-1 2 4}"
 for ((round = 1; round <= rounds; round++)); do
   for zoom in "${zooms[@]}"; do
     bench_dense_world "$work/dense$zoom.kvr" "$zoom"
