@@ -36,9 +36,12 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/kestovar-cpu.XXXXXX")
 trap 'bench_screen_end; rm -rf "$work"' EXIT
 bench_screen "$exe" 1600x1200 || exit 1
 
-# ticks PID: user plus system time of the process so far, in clock ticks.
-ticks() {
-  awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null
+# cpu_ns PID: user plus system time of the process's threads so far, in
+# nanoseconds: the scheduler's own account, where the clock ticks of
+# /proc/PID/stat only sample it (a program that runs a millisecond in a
+# hundred is charged a tick now and then, which scatters a short span's share).
+cpu_ns() {
+  cat "/proc/$1/task/"*/schedstat 2>/dev/null | awk '{ n += $1 } END { if (NR > 0) printf "%.0f", n }'
 }
 
 # share EXE ARGS...: starts the Windows program, lets it settle, and prints
@@ -50,15 +53,14 @@ share() {
   if [ -n "${KESTOVAR_CPU_CORE:-}" ]; then
     taskset -a -p -c "$KESTOVAR_CPU_CORE" "$pid" >/dev/null || { bench_stop; echo n/a; return; }
   fi
-  t0=$(ticks "$pid")
+  t0=$(cpu_ns "$pid")
   start=$(date +%s.%N)
   sleep "$seconds"
-  t1=$(ticks "$pid")
+  t1=$(cpu_ns "$pid")
   end=$(date +%s.%N)
   bench_stop
   [ -n "$t0" ] && [ -n "$t1" ] || { echo n/a; return; }
-  awk -v t0="$t0" -v t1="$t1" -v hz="$(getconf CLK_TCK)" -v s="$start" -v e="$end" \
-    'BEGIN { printf "%.2f", (t1 - t0) * 100 / hz / (e - s) }'
+  awk -v t0="$t0" -v t1="$t1" -v s="$start" -v e="$end" 'BEGIN { printf "%.2f", (t1 - t0) / 1e7 / (e - s) }'
 }
 
 # median of the numbers in FILE (n/a when there are none).

@@ -485,8 +485,19 @@ LRESULT CStatusBar::OnSetText(WPARAM wParam, LPARAM lParam)
         return TRUE;
     pane.shown = text;
     pane.nShownType = nType;
-    if (!m_bPainting && IsVisible())
+    if (m_bPainting || !IsVisible())
+        return TRUE;
+    if (m_hdcBar != nullptr)
+    {
         DrawPaneText(m_hdcBar, nIndex, true);
+    }
+    else
+    {
+        // Without a context of its own the bar shows the text at its next paint.
+        CRect rc;
+        GetItemRect(nIndex, &rc);
+        ::InvalidateRect(m_hWnd, &rc, FALSE);
+    }
     return TRUE;
 }
 
