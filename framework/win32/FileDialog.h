@@ -17,6 +17,11 @@ public:
     const CString& GetPathName() const { return m_strFileName; }
 
 private:
+    // The file a name chosen in the Open dialog means: the name as it stands
+    // when that file exists, else, for a name without extension, the name
+    // with the filter's extension when that file exists; empty when neither does.
+    CString ExistingFileFor(const CString& chosen) const;
+
     bool m_bOpen;
     CString m_strFilterName;
     CString m_strFilterExt;  // with its dot: ".kvr"
