@@ -378,6 +378,7 @@ TEST_F(StatusBarTest, DrawsANewTextAtOnceAsTheSystemControlShowsIt)
     CRect rc;
     Bar().GetClientRect(&rc);
     ReferenceBar reference(Bar());
+    ASSERT_NE(reference.m_hWnd, nullptr);
     for (int i = 0; i < Bar().GetCount(); ++i)
         reference.SetText(i, i == 0 ? SBT_NOBORDERS : 0u, ShownText(i).GetString());
     for (const Case& c : cases)
