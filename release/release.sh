@@ -258,7 +258,12 @@ build_release() {
 
 # release_files: the files of a release, from inside its folder.
 release_files() {
-  find . -path ./work -prune -o -type f -print | sed 's|^\./||' | LC_ALL=C sort
+  {
+    for f in "$setup_name" "$zip_name" SHA256SUMS; do
+      [ -f "$f" ] && echo "$f"
+    done
+    find stage symbols -type f 2>/dev/null
+  } | LC_ALL=C sort
 }
 
 # verify DIR QUICK: two builds, in DIR/first and DIR/second-build (folders of

@@ -14,7 +14,7 @@ rc=$?
 grep -E '^  same |DIFFERENT|only in one|files (are the same|differ)' "$log"
 check "two builds in two folders: the same bytes (see $log)" "$rc" 0
 check "two builds: the files compared" "$(grep -c '^  same ' "$log")" \
-  "$(cd "$verify/first" && find . -path ./work -prune -o -type f -print | wc -l)"
+  "$(cd "$verify/first" && find . -path ./work -prune -o -type f -print | wc -l | tr -d " ")"
 
 # pe_time FILE: the TimeDateStamp of a PE file's header.
 pe_time() {
