@@ -49,19 +49,40 @@ check "SHA256SUMS holds the signed installer and zip" \
   "$(cd "$signed_release" && sha256sum -c SHA256SUMS 2>&1 | grep -c ': OK$')" 2
 
 # The uninstaller, as the installer puts it on a machine: a silent install
-# into a scratch prefix of this test's own.
+# into a scratch prefix of this test's own. The installed Uninstall.exe is a
+# copy of the setup; started, it writes the uninstaller proper into a
+# temporary folder and waits for it, and that waits on its first page: the
+# uninstaller is taken from there.
 . "$source_root/tests/wine/wine-env.sh"
 kv_wine_env "$release/wine/signing"
+kv_wine_stop
+rm -rf "$WINEPREFIX" "$WINEPREFIX.lock"
 kv_wine_prefix_ready || exit 1
-rm -rf "$WINEPREFIX/drive_c/kestovar-signed"
 timeout 300 wine "$setup" /S '/D=C:\kestovar-signed' >"$work/install.log" 2>&1 </dev/null
 wineserver -w
-uninstaller=$(find "$WINEPREFIX/drive_c/kestovar-signed" -maxdepth 1 -iname 'Uninstall.exe' 2>/dev/null | head -n 1)
-check "the installer put in an uninstaller" "$([ -f "$uninstaller" ] && echo yes)" yes
-[ -f "$uninstaller" ] && check "the uninstaller: signed" "$(signed "$uninstaller")" yes
+installed=$WINEPREFIX/drive_c/kestovar-signed
 check "the installed Kestovar.exe is the signed one" \
-  "$(cmp -s "$WINEPREFIX/drive_c/kestovar-signed/Kestovar.exe" "$signed_release/stage/Kestovar.exe" && echo same)" same
+  "$(cmp -s "$installed/Kestovar.exe" "$signed_release/stage/Kestovar.exe" && echo same)" same
+check "the installed Uninstall.exe: signed" "$(signed "$installed/Uninstall.exe")" yes
+[ -n "${DISPLAY:-}" ] || echo "no DISPLAY: the uninstaller's page needs one (the test command provides it)"
+wine "$installed/Uninstall.exe" >"$work/uninstall.log" 2>&1 </dev/null &
+uninstall_pid=$!
+uninstaller= verdict="no uninstaller appeared in a temporary folder within 120 s"
+for ((i = 0; i < 400; i++)); do
+  found=$(find "$WINEPREFIX/drive_c/users" -path '*/Temp/*' -iname 'Uninstall.exe' 2>/dev/null | head -n 1)
+  if [ -n "$found" ] && cp "$found" "$work/uninstaller.exe" 2>/dev/null; then
+    # Until it is whole, its signature does not verify yet.
+    uninstaller=$work/uninstaller.exe verdict=$(signed "$uninstaller")
+    [ "$verdict" = yes ] && break
+  fi
+  sleep 0.3
+done
+check "the uninstaller proper is not the setup" \
+  "$([ -n "$uninstaller" ] && ! cmp -s "$uninstaller" "$installed/Uninstall.exe" && echo yes)" yes
+check "the uninstaller proper: signed" "$verdict" yes
+kill "$uninstall_pid" 2>/dev/null
 kv_wine_stop
+wait "$uninstall_pid" 2>/dev/null
 
 # The unsigned release's program signed on its own, at the commit's time:
 # the same bytes as the signed release's, so the two releases differ only by
