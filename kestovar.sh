@@ -463,7 +463,7 @@ release_test_pass() {
     say "test $name"
     # Wine now and then loses a program's output under a full machine: a
     # failed script runs once more, and is named if it needed that.
-    bash "$script" "$dir" "$build/win32" >"$log" 2>&1 </dev/null &
+    KESTOVAR_JOBS=$jobs bash "$script" "$dir" "$build/win32" >"$log" 2>&1 </dev/null &
     child_pid=$!
     wait "$child_pid"
     rc=$?
@@ -471,7 +471,7 @@ release_test_pass() {
     if [ "$rc" -ne 0 ]; then
       say "$name failed once (see $log); running it again"
       mv "$log" "$log.first"
-      bash "$script" "$dir" "$build/win32" >"$log" 2>&1 </dev/null &
+      KESTOVAR_JOBS=$jobs bash "$script" "$dir" "$build/win32" >"$log" 2>&1 </dev/null &
       child_pid=$!
       wait "$child_pid"
       rc=$?

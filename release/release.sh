@@ -216,7 +216,13 @@ build_release() {
   rm -rf "$scratch" && mkdir -p "$scratch"
   local installer_script=$work/src/release/Kestovar.nsi
 
-  say "exporting the $( [ "$from" = HEAD ] && echo "committed tree (HEAD)" || echo "working tree") into $work/src"
+  if [ "$from" = HEAD ]; then
+    say "exporting the committed tree (HEAD) into $work/src"
+    [ -z "$(git -C "$root" status --porcelain --untracked-files=no)" ] ||
+      say "(the working tree has uncommitted changes; they are not in this release)"
+  else
+    say "exporting the working tree into $work/src"
+  fi
   export_tree "$work/src" || { say "could not export the tree"; return 1; }
   # Before building: a release without its installer is no release.
   if [ -z "$quick" ] && [ ! -f "$installer_script" ]; then
