@@ -137,18 +137,20 @@ check_world() {
         { echo "population $p0, then $p1 after $n generations: no methuselah"; return 1; }
       ;;
     crosses)
-      # Gliders crossing the edges: after N generations every cell has moved
-      # from one half of the field to the other, across and up or down, and
-      # the population is what it was (no glider lost).
+      # Gliders crossing the edges: after N generations the same cells,
+      # shifted by DX columns and DY rows on the torus (n=N, min=DX, $7=DY),
+      # the shift carrying some across a side edge and some across the top
+      # or the bottom.
+      local dx=$6 dy=${7:-} expected now crossed
       after "$world" "$n" "$scratch/a.kvr" || return 1
-      p1=$(population "$scratch/a.kvr")
-      [ "$p1" -eq "$p0" ] || { echo "population $p0, then $p1 after $n generations"; return 1; }
-      local before now
-      before=$(cells "$world" | awk '{ print int($1 / 256) "," int($2 / 256) }' | sort -u)
-      now=$(cells "$scratch/a.kvr" | awk '{ print int($1 / 256) "," int($2 / 256) }' | sort -u)
-      [ "$(printf '%s\n' "$before" | wc -l)" -eq 1 ] && [ "$(printf '%s\n' "$now" | wc -l)" -eq 1 ] &&
-        [ "${before%,*}" != "${now%,*}" ] && [ "${before#*,}" != "${now#*,}" ] ||
-        { echo "the cells lie in the quarters $(echo $before) and then $(echo $now): no edge crossed"; return 1; }
+      expected=$(cells "$world" | awk -v dx="$dx" -v dy="$dy" '{ print ($1 + dx + 512) % 512, ($2 + dy + 512) % 512 }' | sort)
+      now=$(cells "$scratch/a.kvr" | sort)
+      [ -n "$now" ] && [ "$now" = "$expected" ] ||
+        { echo "after $n generations the cells are not the first ones shifted by $dx, $dy"; return 1; }
+      crossed=$(cells "$world" | awk -v dx="$dx" -v dy="$dy" '
+        { c = $1 + dx; r = $2 + dy; if (c < 0 || c > 511) side = 1; if (r < 0 || r > 511) end = 1 }
+        END { print side + end }')
+      [ "$crossed" -eq 2 ] || { echo "shifted by $dx, $dy the cells do not cross both kinds of edge"; return 1; }
       ;;
     ages)
       # Ageing shapes it: with its lifetime the world falls below its first
