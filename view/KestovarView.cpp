@@ -64,6 +64,12 @@ void CKestovarView::OnInitialUpdate()
         m_nTimer = SetTimer(kRepaintTimer, kRepaintPeriod, nullptr);
 }
 
+void CKestovarView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
+{
+    UpdateScrollSizes();
+    CScrollView::OnUpdate(pSender, lHint, pHint);
+}
+
 void CKestovarView::UpdateScrollSizes()
 {
     CKestovarDoc* pDoc = GetDocument();

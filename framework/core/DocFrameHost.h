@@ -18,6 +18,9 @@ public:
     virtual CObject* CreateFrame(CDocTemplate& docTemplate, CDocument& doc) = 0;
     // Sends the views their initial update, renews the caption and, with bMakeVisible, shows the frame.
     virtual void InitialUpdateFrame(CObject* pFrame, CDocument& doc, BOOL bMakeVisible) = 0;
+    // The document's contents were replaced without an initial update (a fresh
+    // document after a failed read): each of its views is told through OnUpdate.
+    virtual void UpdateFrameViews(CObject* pFrame, CDocument& doc) = 0;
     // Brings the frame to the front.
     virtual void ActivateFrame(CObject* pFrame) = 0;
     virtual void DestroyFrame(CObject* pFrame) = 0;

@@ -106,6 +106,11 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR pszPathName, BOOL bMakeV
                     if (m_pFrame != nullptr)
                         OnFrameDestroyed();
                 }
+                else
+                {
+                    // The views show the fresh document as it is, without the rest of an initial update.
+                    m_pFrameHost->UpdateFrameViews(m_pFrame, *pDocument);
+                }
             }
             return nullptr;
         }

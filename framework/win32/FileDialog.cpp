@@ -5,10 +5,28 @@
 #include <algorithm>
 #include <string>
 
+#include "framework/core/AppServices.h"
+#include "framework/core/FileException.h"
+
 namespace {
 
 // Room for a long path (the Unicode limit of a path, with its terminator).
 constexpr size_t kFileBufferChars = 32768;
+
+bool IsExistingFile(const CString& path)
+{
+    const DWORD attributes = ::GetFileAttributesW(path.GetString());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+// Whether the last part of the path has an extension.
+bool HasExtension(const CString& path)
+{
+    const std::wstring s = path.GetString();
+    const size_t name = s.find_last_of(L"\\/:");
+    const size_t dot = s.rfind(L'.');
+    return dot != std::wstring::npos && (name == std::wstring::npos || dot > name);
+}
 
 }  // namespace
 
@@ -44,12 +62,62 @@ bool CFileDialog::DoModal(HWND hOwner)
     ofn.lpstrFile = file.data();
     ofn.nMaxFile = static_cast<DWORD>(file.size());
     ofn.lpstrTitle = m_bOpen ? L"Open" : L"Save As";
-    ofn.lpstrDefExt = m_strFilterExt.IsEmpty() ? nullptr
-                                               : m_strFilterExt.GetString() + (m_strFilterExt[0] == '.' ? 1 : 0);
-    ofn.Flags = OFN_HIDEREADONLY | OFN_EXPLORER | OFN_PATHMUSTEXIST | (m_bOpen ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT);
+    ofn.Flags = OFN_HIDEREADONLY | OFN_EXPLORER | OFN_PATHMUSTEXIST;
+    m_strResolved.Empty();
+    if (m_bOpen)
+    {
+        // The dialog's own existence check would refuse a name typed without
+        // its extension (the system adds the default one only to names it
+        // does not find, or not at all): the hook makes the check instead.
+        ofn.Flags |= OFN_ENABLEHOOK | OFN_ENABLESIZING;
+        ofn.lpfnHook = &CFileDialog::OpenHook;
+        ofn.lCustData = reinterpret_cast<LPARAM>(this);
+    }
+    else
+    {
+        ofn.Flags |= OFN_OVERWRITEPROMPT;
+        ofn.lpstrDefExt = m_strFilterExt.IsEmpty() ? nullptr
+                                                   : m_strFilterExt.GetString() + (m_strFilterExt[0] == '.' ? 1 : 0);
+    }
     const BOOL ok = m_bOpen ? ::GetOpenFileNameW(&ofn) : ::GetSaveFileNameW(&ofn);
     if (!ok)
         return false;
-    m_strFileName = file.c_str();
+    m_strFileName = m_bOpen && !m_strResolved.IsEmpty() ? m_strResolved : CString(file.c_str());
     return true;
+}
+
+CString CFileDialog::ExistingFileFor(const CString& chosen) const
+{
+    if (IsExistingFile(chosen))
+        return chosen;
+    if (!m_strFilterExt.IsEmpty() && !HasExtension(chosen))
+    {
+        CString withExt = chosen;
+        if (m_strFilterExt[0] != '.')
+            withExt += L".";
+        withExt += m_strFilterExt;
+        if (IsExistingFile(withExt))
+            return withExt;
+    }
+    return CString();
+}
+
+UINT_PTR CALLBACK CFileDialog::OpenHook(HWND hDlg, UINT message, WPARAM, LPARAM lParam)
+{
+    if (message != WM_NOTIFY)
+        return 0;
+    const auto* pNotify = reinterpret_cast<const OFNOTIFYW*>(lParam);
+    if (pNotify->hdr.code != CDN_FILEOK)
+        return 0;
+    auto* pThis = reinterpret_cast<CFileDialog*>(pNotify->lpOFN->lCustData);
+    const CString chosen(pNotify->lpOFN->lpstrFile);
+    pThis->m_strResolved = pThis->ExistingFileFor(chosen);
+    if (!pThis->m_strResolved.IsEmpty())
+        return 0;
+    // Neither exists: the framework's message, and the dialog stays open.
+    CString text;
+    CFileException(CFileException::fileNotFound, ERROR_FILE_NOT_FOUND, chosen).GetErrorMessage(text);
+    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+    ::SetWindowLongPtrW(hDlg, DWLP_MSGRESULT, 1);
+    return 1;
 }

@@ -126,8 +126,10 @@ void CFrameWnd::RecalcLayout(BOOL)
         rc.right = rc.left;
     if (rc.bottom < rc.top)
         rc.bottom = rc.top;
+    const CRect rcPaneOld = m_rcPane;
     m_rcPane = rc;
-    if (HWND hPane = ::GetDlgItem(m_hWnd, AFX_IDW_PANE_FIRST))
+    HWND hPane = ::GetDlgItem(m_hWnd, AFX_IDW_PANE_FIRST);
+    if (hPane != nullptr)
     {
         if (hdwp != nullptr)
             hdwp = ::DeferWindowPos(hdwp, hPane, nullptr, rc.left, rc.top, rc.Width(), rc.Height(),
@@ -137,7 +139,23 @@ void CFrameWnd::RecalcLayout(BOOL)
     }
     if (hdwp != nullptr)
         ::EndDeferWindowPos(hdwp);
+    // Where the panes grow into room a bar left, the system may move the bar's
+    // pixels along instead of asking for a paint: the panes repaint it, erasing.
+    if (hPane != nullptr && !rcPaneOld.IsRectEmpty())
+        RepaintGrownPart(rcPaneOld, rc);
     m_bInRecalcLayout = false;
+}
+
+void CFrameWnd::RepaintGrownPart(const CRect& rcOld, const CRect& rcNew)
+{
+    HRGN hGrown = ::CreateRectRgnIndirect(&rcNew);
+    HRGN hOld = ::CreateRectRgnIndirect(&rcOld);
+    if (hGrown != nullptr && hOld != nullptr && ::CombineRgn(hGrown, hGrown, hOld, RGN_DIFF) > NULLREGION)
+        ::RedrawWindow(m_hWnd, nullptr, hGrown, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    if (hOld != nullptr)
+        ::DeleteObject(hOld);
+    if (hGrown != nullptr)
+        ::DeleteObject(hGrown);
 }
 
 void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)

@@ -140,6 +140,8 @@ protected:
     LRESULT OnSysColorChange(WPARAM wParam, LPARAM lParam);
     void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
     void OnViewBar(UINT nID);
+    // Invalidates, with erasing, the part of rcNew (client pixels) outside rcOld, in the frame and its children.
+    void RepaintGrownPart(const CRect& rcOld, const CRect& rcNew);
     void PostNcDestroy() override;
     // WM_HELP: F1 in an open menu (the item) or on a window.
     LRESULT OnHelpMessage(WPARAM wParam, LPARAM lParam);

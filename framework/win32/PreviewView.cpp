@@ -69,22 +69,12 @@ void CPreviewView::SetPrintView(CView* pPrintView, CPrintInfo* pPreviewInfo)
     m_dcPreview.SetAttribDC(hPrinter);
     if (hPrinter != nullptr)
     {
-        m_sizePrinterDpi = CSize(std::max(1, ::GetDeviceCaps(hPrinter, LOGPIXELSX)),
-                                 std::max(1, ::GetDeviceCaps(hPrinter, LOGPIXELSY)));
-        m_sizePaper = CSize(::GetDeviceCaps(hPrinter, PHYSICALWIDTH), ::GetDeviceCaps(hPrinter, PHYSICALHEIGHT));
-        m_ptPrintable = CPoint(::GetDeviceCaps(hPrinter, PHYSICALOFFSETX), ::GetDeviceCaps(hPrinter, PHYSICALOFFSETY));
-        // A device without paper metrics: its printable area is the page.
-        if (m_sizePaper.cx <= 0 || m_sizePaper.cy <= 0)
-        {
-            m_sizePaper = CSize(std::max(1, ::GetDeviceCaps(hPrinter, HORZRES)),
-                                std::max(1, ::GetDeviceCaps(hPrinter, VERTRES)));
-            m_ptPrintable = CPoint();
-        }
+        m_page = GetPrinterPage(hPrinter);
     }
     else
     {
-        m_sizePrinterDpi = CSize(1, 1);
-        m_sizePaper = CSize(1, 1);
+        m_page = CPrinterPage();
+        m_page.sizeDpi = m_page.sizePaper = m_page.sizePrintable = CSize(1, 1);
     }
     HDC hScreen = ::GetDC(nullptr);
     m_sizeScreenDpi = CSize(std::max(1, ::GetDeviceCaps(hScreen, LOGPIXELSX)),
@@ -104,6 +94,11 @@ void CPreviewView::SetPrintView(CView* pPrintView, CPrintInfo* pPreviewInfo)
     }
 }
 
+CPrinterPage CPreviewView::GetPrinterPage(HDC hPrinter) const
+{
+    return CPrinterPage::Of(hPrinter);
+}
+
 void CPreviewView::EndPreview()
 {
     if (m_pPrintView != nullptr && m_pPreviewInfo != nullptr)
@@ -114,8 +109,8 @@ double CPreviewView::PixelsPerInch(UINT nZoomState, CSize sizeClient) const
 {
     // Across, screen pixels per inch of paper; down follows from the screen's own aspect.
     const CRect rc(0, 0, sizeClient.cx, sizeClient.cy);
-    const double wIn = static_cast<double>(m_sizePaper.cx) / m_sizePrinterDpi.cx;
-    const double hIn = static_cast<double>(m_sizePaper.cy) / m_sizePrinterDpi.cy;
+    const double wIn = static_cast<double>(m_page.sizePaper.cx) / m_page.sizeDpi.cx;
+    const double hIn = static_cast<double>(m_page.sizePaper.cy) / m_page.sizeDpi.cy;
     const double aspect = static_cast<double>(m_sizeScreenDpi.cy) / m_sizeScreenDpi.cx;
     const int n = static_cast<int>(m_nPages);
     const double cxEach = (rc.Width() - 2 * kMargin - (n - 1) * kPageGap - n * kShadow) / static_cast<double>(n);
@@ -157,8 +152,10 @@ void CPreviewView::LayOutFor(CSize sizeClient)
 {
     const double ppi = PixelsPerInch(m_nZoomState, sizeClient);
     const double aspect = static_cast<double>(m_sizeScreenDpi.cy) / m_sizeScreenDpi.cx;
-    m_sizePagePx = CSize(std::max(1, static_cast<int>(std::lround(ppi * m_sizePaper.cx / m_sizePrinterDpi.cx))),
-                         std::max(1, static_cast<int>(std::lround(ppi * aspect * m_sizePaper.cy / m_sizePrinterDpi.cy))));
+    const CSize& paper = m_page.sizePaper;
+    const CSize& dpi = m_page.sizeDpi;
+    m_sizePagePx = CSize(std::max(1, static_cast<int>(std::lround(ppi * paper.cx / dpi.cx))),
+                         std::max(1, static_cast<int>(std::lround(ppi * aspect * paper.cy / dpi.cy))));
     const int n = static_cast<int>(GetShownPageCount());
     const CSize total(n * (m_sizePagePx.cx + kShadow) + (n - 1) * kPageGap + 2 * kMargin,
                       m_sizePagePx.cy + kShadow + 2 * kMargin);
@@ -203,8 +200,8 @@ CPoint CPreviewView::PrinterToClient(UINT nIndex, CPoint ptDots) const
     const auto along = [](int dots, int pagePx, int paperDots) {
         return static_cast<int>(std::lround(static_cast<double>(dots) * pagePx / paperDots));
     };
-    return CPoint(rc.left + along(m_ptPrintable.x + ptDots.x, m_sizePagePx.cx, m_sizePaper.cx),
-                  rc.top + along(m_ptPrintable.y + ptDots.y, m_sizePagePx.cy, m_sizePaper.cy));
+    return CPoint(rc.left + along(m_page.ptPrintable.x + ptDots.x, m_sizePagePx.cx, m_page.sizePaper.cx),
+                  rc.top + along(m_page.ptPrintable.y + ptDots.y, m_sizePagePx.cy, m_page.sizePaper.cy));
 }
 
 CString CPreviewView::GetPageDescription() const
@@ -277,11 +274,11 @@ void CPreviewView::DrawPage(CDC* pDC, UINT nIndex, UINT nPage)
     ::SetWindowOrgEx(hPrinter, 0, 0, nullptr);
 
     m_dcPreview.SetOutputDC(hdc);
-    m_dcPreview.SetScaleRatio(m_sizePagePx.cx, m_sizePaper.cx, m_sizePagePx.cy, m_sizePaper.cy);
+    m_dcPreview.SetScaleRatio(m_sizePagePx.cx, m_page.sizePaper.cx, m_sizePagePx.cy, m_page.sizePaper.cy);
     m_dcPreview.SetTopLeftOffset(PrinterToClient(nIndex, CPoint(0, 0)));
 
     m_pPreviewInfo->m_nCurPage = nPage;
-    m_pPreviewInfo->m_rectDraw.SetRect(0, 0, ::GetDeviceCaps(hPrinter, HORZRES), ::GetDeviceCaps(hPrinter, VERTRES));
+    m_pPreviewInfo->m_rectDraw.SetRect(0, 0, m_page.sizePrintable.cx, m_page.sizePrintable.cy);
     m_pPrintView->OnPrepareDC(&m_dcPreview, m_pPreviewInfo.get());
     m_pPrintView->OnPrint(&m_dcPreview, m_pPreviewInfo.get());
 

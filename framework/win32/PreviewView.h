@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/win32/PreviewDC.h"
+#include "framework/win32/PrinterPage.h"
 #include "framework/win32/ScrollView.h"
 
 // The window that shows print preview in place of the frame's panes: one or
@@ -52,6 +53,9 @@ public:
     void EndPreview();
 
 protected:
+    // The printer's page the preview lays out, from the job's printer context.
+    virtual CPrinterPage GetPrinterPage(HDC hPrinter) const;
+
     void OnSize(UINT nType, int cx, int cy);
     BOOL OnEraseBkgnd(CDC* pDC);
     void OnLButtonDown(UINT nFlags, CPoint point);
@@ -94,9 +98,7 @@ private:
     UINT m_nPages = 1;
     UINT m_nCurrentPage = 1;
 
-    CSize m_sizePaper;      // the paper in printer dots
-    CPoint m_ptPrintable;   // top-left of the printable area on the paper, dots
-    CSize m_sizePrinterDpi;
+    CPrinterPage m_page;    // the printer's paper and printable area, dots
     CSize m_sizeScreenDpi;
     CSize m_sizePagePx;     // the paper on the screen now
     CRect m_rcPages[2];     // the papers, in content (scrolled) coordinates

@@ -10,6 +10,7 @@
 #include "framework/win32/FrameworkMessages.h"
 #include "framework/win32/RegistryProfile.h"
 #include "framework/win32/ResourceStrings.h"
+#include "framework/win32/View.h"
 
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
 
@@ -372,6 +373,13 @@ void CWinApp::InitialUpdateFrame(CObject* pFrame, CDocument& doc, BOOL bMakeVisi
 {
     if (CFrameWnd* pF = AsFrame(pFrame))
         pF->InitialUpdateFrame(&doc, bMakeVisible);
+}
+
+void CWinApp::UpdateFrameViews(CObject*, CDocument& doc)
+{
+    for (CView* pView : doc.GetViews())
+        if (pView->m_hWnd != nullptr)
+            pView->OnUpdate(nullptr, 0, nullptr);
 }
 
 void CWinApp::ActivateFrame(CObject* pFrame)

@@ -113,6 +113,7 @@ public:
     // CDocFrameHost: the template's frames are real frame windows.
     CObject* CreateFrame(CDocTemplate& docTemplate, CDocument& doc) override;
     void InitialUpdateFrame(CObject* pFrame, CDocument& doc, BOOL bMakeVisible) override;
+    void UpdateFrameViews(CObject* pFrame, CDocument& doc) override;
     void ActivateFrame(CObject* pFrame) override;
     void DestroyFrame(CObject* pFrame) override;
     void OnTitleChanged(CDocument& doc) override;

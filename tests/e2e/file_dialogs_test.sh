@@ -17,11 +17,10 @@ name_field() {
 field_holds() { [ "$(name_field "$1" | cut -f1)" = "$2" ]; }
 field_focused() { [ "$(name_field "$1" | cut -s -f2)" = focus ]; }
 
-# in_file_dialog KEY TITLE NAME: opens a file dialog with the key (again,
-# should a busy machine have lost it), types the name over the field's text
-# once the field has the keyboard, until the field holds it, and confirms
-# with Enter until the dialog is gone.
-in_file_dialog() {
+# name_typed KEY TITLE NAME: opens a file dialog with the key (again, should
+# a busy machine have lost it) and types the name over the field's text once
+# the field has the keyboard, until the field holds it.
+name_typed() {
   local attempt
   kv_press_until "$1" kv_active "$2" || return 1
   kv_until 10 field_focused "$2" || return 1
@@ -31,8 +30,13 @@ in_file_dialog() {
     xdotool type --delay 20 "$3"
     kv_until 10 field_holds "$2" "$3" && break
   done
-  field_holds "$2" "$3" || return 1
-  kv_press_until Return kv_gone "$2"
+  field_holds "$2" "$3"
+}
+
+# in_file_dialog KEY TITLE NAME: the name typed into the dialog, confirmed
+# with Enter until the dialog is gone.
+in_file_dialog() {
+  name_typed "$@" && kv_press_until Return kv_gone "$2"
 }
 
 # block_shown: the picture shows the opened world: its one block of four cells.
@@ -63,6 +67,28 @@ chmod a-w "$work/blocks.kvr"
 check "read-only: Save asks for a new name" "$(kv_press_until ctrl+s kv_active "Save As" && echo yes)" yes
 check "read-only: Escape closes the dialog" "$(kv_press_until Escape kv_gone "Save As" && echo yes)" yes
 check "read-only: the file is unchanged" "$(cmp -s "$work/blocks.kvr" "$work/blocks.orig" && echo same)" same
+
+# A name typed without its extension opens the world file of that name with ".kvr".
+kv_world "$work/blocks3.kvr" 3 32 1
+for rc in "508 2" "508 3" "509 2" "509 3"; do kv_cell "$work/blocks3.kvr" ${rc% *} ${rc#* } 32; done
+check "open without extension: the dialog takes the name" \
+  "$(in_file_dialog ctrl+o Open "$(winepath -w "$work/blocks3")" && echo yes)" yes
+check "open without extension: the .kvr file is opened" "$(kv_until 30 kv_shown "Kestovar - blocks3.kvr" && echo yes)" yes
+# A file that has no extension, beside one that has, opens as typed.
+kv_world "$work/plain" 1 32 1
+kv_world "$work/plain.kvr" 2 32 1
+check "open as typed: the dialog takes the name" \
+  "$(in_file_dialog ctrl+o Open "$(winepath -w "$work/plain")" && echo yes)" yes
+check "open as typed: the file of that very name is opened" "$(kv_until 30 kv_shown "Kestovar - plain" && echo yes)" yes
+# Neither exists: the dialog says so and stays open; Escape closes it.
+check "open a missing name: the dialog takes the name" \
+  "$(name_typed ctrl+o Open "$(winepath -w "$work/nothing")" && echo yes)" yes
+kv_press_until Return kv_shown Kestovar
+check "open a missing name: the message names the file" "$(kv_wait_box Kestovar 10)" \
+  "$(winepath -w "$work/nothing") was not found."
+check "open a missing name: OK closes the message" "$(kv_answer && kv_until 10 kv_active Open && echo yes)" yes
+check "open a missing name: Escape closes the dialog" "$(kv_press_until Escape kv_gone Open && echo yes)" yes
+check "open a missing name: the world stays" "$(kv_shown "Kestovar - plain" && echo yes)" yes
 kv_stop
 
 # A full disk: a small file system holds the old world, with no room for a second copy.

@@ -14,6 +14,7 @@
 #include "framework/win32/MiniFrameWnd.h"
 #include "res/resource.h"
 #include "tests/gui/support/AppFixture.h"
+#include "tests/gui/support/GuiFixtureBars.h"
 #include "tests/gui/support/InputWait.h"
 #include "tests/gui/support/MouseInput.h"
 #include "tests/support/ProgramToolBar.h"
@@ -598,6 +599,96 @@ TEST_F(Docking, TheFloatingWindowGoesWithTheFrame)
     PumpPending();
     EXPECT_FALSE(::IsWindow(hMini));
     EXPECT_FALSE(::IsWindow(hBar));
+}
+
+}  // namespace
+
+
+namespace {
+
+// Where a window's WM_ERASEBKGND messages erased while the spy lives: the
+// union of their clip boxes, client coordinates.
+class EraseSpy
+{
+public:
+    explicit EraseSpy(HWND hWnd) : m_hWnd(hWnd)
+    {
+        s_pThis = this;
+        m_pfnOld = reinterpret_cast<WNDPROC>(
+            ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&EraseSpy::Proc)));
+    }
+    ~EraseSpy()
+    {
+        ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnOld));
+        s_pThis = nullptr;
+    }
+    EraseSpy(const EraseSpy&) = delete;
+    EraseSpy& operator=(const EraseSpy&) = delete;
+
+    CRect erased;
+
+private:
+    static LRESULT CALLBACK Proc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_ERASEBKGND)
+        {
+            CRect box;
+            if (::GetClipBox(reinterpret_cast<HDC>(wParam), &box) != ERROR && !box.IsRectEmpty())
+                ::UnionRect(&s_pThis->erased, &s_pThis->erased, &box);
+        }
+        return ::CallWindowProcW(s_pThis->m_pfnOld, hWnd, message, wParam, lParam);
+    }
+
+    HWND m_hWnd;
+    WNDPROC m_pfnOld = nullptr;
+    static inline EraseSpy* s_pThis = nullptr;
+};
+
+TEST_F(Docking, TheStripTheBarLeavesIsRepaintedByTheViewThatTakesIt)
+{
+    // Four panes removed back to one, as the user had them before floating the bar.
+    CSplitterWnd& splitter = Frame()->m_splitter;
+    ASSERT_TRUE(splitter.SplitRow(300));
+    ASSERT_TRUE(splitter.SplitColumn(400));
+    PumpPending();
+    splitter.DeleteRow(1);
+    splitter.DeleteColumn(1);
+    PumpPending();
+    ASSERT_EQ(1u, Views().size());
+    CKestovarView* view = View();
+
+    CRect strip;
+    Bar().GetWindowRect(&strip);
+    EraseSpy spy(view->m_hWnd);
+    FloatByDragging();
+    PumpPending();
+    ASSERT_EQ(0, SplitterRect().top);
+
+    // The strip in the view's client, which now reaches over it.
+    view->ScreenToClient(&strip);
+    CRect rcView;
+    view->GetClientRect(&rcView);
+    ::IntersectRect(&strip, &strip, &rcView);
+    ASSERT_GT(strip.Height(), 8);
+    ASSERT_GT(strip.Width(), kWorldSize + 8);
+    // The view erased all of it, so nothing of the bar stays beside the picture.
+    CRect covered;
+    ::IntersectRect(&covered, &spy.erased, &strip);
+    EXPECT_EQ(strip, covered) << "erased " << spy.erased.left << "," << spy.erased.top << "-" << spy.erased.right
+                              << "," << spy.erased.bottom;
+
+    // Its pixels, read back from the view's window, are the picture's or the background's.
+    HDC hdc = ::GetDC(view->m_hWnd);
+    int foreign = 0;
+    for (int y = strip.top; y < strip.bottom; ++y)
+        for (int x = strip.left; x < strip.right; ++x)
+        {
+            const COLORREF c = ::GetPixel(hdc, x, y);
+            if (c != RGB(0, 0, 0x45) && c != RGB(0, 0, 0x60) && c != RGB(255, 255, 0))
+                ++foreign;
+        }
+    ::ReleaseDC(view->m_hWnd, hdc);
+    EXPECT_EQ(0, foreign);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "framework/win32/MiniFrameWnd.h"
 #include "framework/win32/PreviewBar.h"
 #include "framework/win32/PreviewView.h"
+#include "framework/win32/PrintInfo.h"
 #include "tests/gui/support/AppFixture.h"
 #include "tests/gui/support/DialogAnswer.h"
 #include "tests/gui/support/GuiFixtureBars.h"
@@ -315,6 +316,76 @@ TEST_F(Preview, ThePageShowsThePictureToScaleAtThePrintableAreasCorner)
         EXPECT_EQ(RGB(0, 0, 0), PixelOf(PreviewView()->m_hWnd, rcPaper.left, rcPaper.top + rcPaper.Height() / 2));
         EXPECT_EQ(::GetSysColor(COLOR_APPWORKSPACE),
                   PixelOf(PreviewView()->m_hWnd, rcPaper.left - 3, rcPaper.top + rcPaper.Height() / 2));
+        Click(AFX_ID_PREVIEW_CLOSE);
+    }
+}
+
+// A preview on a printer whose printable area starts half an inch from the
+// paper's left edge and three quarters of an inch from its top, and ends as
+// far from the right and the bottom.
+class COffsetPreviewView : public CPreviewView
+{
+    DECLARE_DYNCREATE(COffsetPreviewView)
+public:
+    static CPoint Offset(const CPrinterPage& page) { return CPoint(page.sizeDpi.cx / 2, page.sizeDpi.cy * 3 / 4); }
+
+protected:
+    CPrinterPage GetPrinterPage(HDC hPrinter) const override
+    {
+        CPrinterPage page = CPreviewView::GetPrinterPage(hPrinter);
+        page.ptPrintable = Offset(page);
+        page.sizePrintable =
+            CSize(page.sizePaper.cx - 2 * page.ptPrintable.x, page.sizePaper.cy - 2 * page.ptPrintable.y);
+        return page;
+    }
+};
+
+IMPLEMENT_DYNCREATE(COffsetPreviewView, CPreviewView)
+
+TEST_F(Preview, ThePictureSitsAtTheCornerOfAPrintableAreaThatIsNotThePapers)
+{
+    for (int zoom : {1, 3})
+    {
+        SCOPED_TRACE(zoom);
+        doc->m_nZoom = zoom;
+        ASSERT_TRUE(view->DoPrintPreview(view, RUNTIME_CLASS(COffsetPreviewView)));
+        PumpPending();
+        ASSERT_NE(nullptr, PreviewView());
+        ASSERT_TRUE(PreviewView()->IsKindOf(RUNTIME_CLASS(COffsetPreviewView)));
+        Redraw();
+        const CRect rcPaper = PreviewView()->GetPaperRect(0);
+        ASSERT_FALSE(rcPaper.IsRectEmpty());
+
+        CPrinterPage page;
+        HDC hPrinter = app->GetPrinter().CreateDC();
+        ASSERT_NE(nullptr, hPrinter);
+        page.sizeDpi = CSize(::GetDeviceCaps(hPrinter, LOGPIXELSX), ::GetDeviceCaps(hPrinter, LOGPIXELSY));
+        ::DeleteDC(hPrinter);
+        const CPoint offset = COffsetPreviewView::Offset(page);
+        ASSERT_GT(offset.x, 0);
+        ASSERT_GT(offset.y, 0);
+
+        // The picture: s x s printer dots from the printable area's top-left, which lies the offset into the paper.
+        const double ratioX = static_cast<double>(rcPaper.Width()) / paper.width;
+        const double ratioY = static_cast<double>(rcPaper.Height()) / paper.height;
+        const int left = rcPaper.left + static_cast<int>(std::lround(offset.x * ratioX));
+        const int top = rcPaper.top + static_cast<int>(std::lround(offset.y * ratioY));
+        const int side = static_cast<int>(std::lround(kWorldSize * zoom * ratioX));
+        const int sideDown = static_cast<int>(std::lround(kWorldSize * zoom * ratioY));
+        ASSERT_GT(left - rcPaper.left, 4) << "the offset is too small to be seen on the page";
+        ASSERT_GT(top - rcPaper.top, 4);
+        const auto across = RunOf(kEmptyCell, true, top + sideDown / 2, rcPaper.left, rcPaper.right);
+        const auto down = RunOf(kEmptyCell, false, left + side / 2, rcPaper.top, rcPaper.bottom);
+        EXPECT_NEAR(left, across.first, 1);
+        EXPECT_NEAR(left + side, across.second, 1);
+        EXPECT_NEAR(top, down.first, 1);
+        EXPECT_NEAR(top + sideDown, down.second, 1);
+        // The margin the printer cannot print on stays white paper.
+        EXPECT_EQ(kWhite, PixelOf(PreviewView()->m_hWnd, (rcPaper.left + left) / 2, top + sideDown / 2));
+        EXPECT_EQ(kWhite, PixelOf(PreviewView()->m_hWnd, left + side / 2, (rcPaper.top + top) / 2));
+        // The page is drawn on the printable area's size.
+        EXPECT_EQ(CRect(0, 0, paper.width - 2 * offset.x, paper.height - 2 * offset.y),
+                  PreviewView()->GetPrintInfo()->m_rectDraw);
         Click(AFX_ID_PREVIEW_CLOSE);
     }
 }

@@ -41,6 +41,11 @@ void FakeFrameHost::InitialUpdateFrame(CObject*, CDocument&, BOOL)
     ++initialUpdates;
 }
 
+void FakeFrameHost::UpdateFrameViews(CObject*, CDocument&)
+{
+    ++viewUpdates;
+}
+
 void FakeFrameHost::ActivateFrame(CObject*)
 {
     ++activations;

@@ -33,6 +33,7 @@ class FakeFrameHost : public CDocFrameHost
 public:
     CObject* CreateFrame(CDocTemplate& docTemplate, CDocument& doc) override;
     void InitialUpdateFrame(CObject* pFrame, CDocument& doc, BOOL bMakeVisible) override;
+    void UpdateFrameViews(CObject* pFrame, CDocument& doc) override;
     void ActivateFrame(CObject* pFrame) override;
     void DestroyFrame(CObject* pFrame) override;
     void OnTitleChanged(CDocument& doc) override;
@@ -40,6 +41,7 @@ public:
     bool failCreate = false;
     int created = 0;
     int initialUpdates = 0;
+    int viewUpdates = 0;
     int activations = 0;
     int destroyed = 0;
     int titleChanges = 0;

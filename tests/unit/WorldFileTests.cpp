@@ -231,6 +231,7 @@ TEST_F(OpenWorld, ShortFilesGiveAFreshWorldWithTheSettingsReadSoFar)
         doc->SetPathName(dir.File("current.kvr"), FALSE);
         services.messages.clear();
         const int updatesBefore = host.initialUpdates;
+        const int viewUpdatesBefore = host.viewUpdates;
 
         const CString path = dir.File("short.kvr");
         WriteBytes(path, std::vector<std::uint8_t>(full.begin(), full.begin() + static_cast<long>(c.length)));
@@ -247,7 +248,9 @@ TEST_F(OpenWorld, ShortFilesGiveAFreshWorldWithTheSettingsReadSoFar)
         // The fresh square is seeded with the lifetime in force.
         for (int i = 0; i < kCellCount; ++i)
             ASSERT_TRUE(doc->m_cells[i] == 0 || doc->m_cells[i] == c.lifetime);
+        // No initial update, but the views are told once of the fresh world.
         EXPECT_EQ(updatesBefore, host.initialUpdates);
+        EXPECT_EQ(viewUpdatesBefore + 1, host.viewUpdates);
         EXPECT_EQ(tmpl->GetOpenDocument(), doc);
     }
 }
@@ -282,6 +285,7 @@ TEST_F(OpenWorld, FullFileReplacesTheWorldAndTakesItsName)
     EXPECT_EQ(0, doc->m_cells[12345]);
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(2, host.initialUpdates);
+    EXPECT_EQ(0, host.viewUpdates);
 }
 
 TEST_F(OpenWorld, FileThatCannotBeOpenedLeavesEverythingAsItWas)
@@ -296,6 +300,7 @@ TEST_F(OpenWorld, FileThatCannotBeOpenedLeavesEverythingAsItWas)
     EXPECT_EQ(500, doc->m_nYears);
     EXPECT_EQ(9, doc->m_cells[12345]);
     EXPECT_EQ(10, doc->m_nLifetime);
+    EXPECT_EQ(0, host.viewUpdates);
 
     // A folder that does not exist is a bad path, not a missing file.
     services.messages.clear();
