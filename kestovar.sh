@@ -12,8 +12,12 @@
 #   ./kestovar.sh fuzz [seconds]  build the fuzz targets and run each (default 60 s)
 #   ./kestovar.sh release [--verify | --verify-quick]  the Windows release from
 #                         the committed tree into build/release (release/release.sh)
+#   ./kestovar.sh web [bench]  build the web page and serve it on 127.0.0.1 (with no
+#                         display: a screenshot to build/web-screenshot.png, then
+#                         stop); bench measures it in headless Chromium
 #
-# Build trees: build/host, build/host-asan, build/win32. Wine runs only in the
+# Build trees: build/host, build/host-asan, build/win32, and the web page's
+# build/wasm and build/wasm-simd (into build/web). Wine runs only in the
 # private prefix build/win32/wineprefix. KESTOVAR_JOBS sets the parallel build
 # and test jobs (default: the number of cores).
 set -u -o pipefail
@@ -45,6 +49,9 @@ golly_packages=(golly)
 fuzz_packages=(clang libclang-rt-14-dev llvm-14)
 # The release: the installer, the signatures, the zip; openssl and unzip for its tests.
 release_packages=(nsis osslsigncode zip unzip openssl)
+# The web page: Emscripten (its JavaScript passes need node-acorn), the
+# WebAssembly C and C++ libraries and linker, and Chromium for its tests.
+web_packages=(emscripten node-acorn wasi-libc libc++-dev-wasm32 lld chromium)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then
@@ -262,6 +269,72 @@ trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
+# --- the web page -------------------------------------------------------------
+
+# Node and npm: Debian's, unless a node with its own npm is already there.
+install_node() {
+  if command -v node >/dev/null 2>&1 && command -v npm >/dev/null 2>&1; then
+    return 0
+  fi
+  install_missing nodejs npm
+}
+
+# web_configure TREE [ARGS...]: build/wasm or build/wasm-simd with Emscripten's toolchain.
+web_configure() {
+  local tree=$1
+  shift
+  local args=(-DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+    -DCMAKE_BUILD_TYPE=Release -DKESTOVAR_WEB_DIR="$build/web" -DKESTOVAR_HOST_KVRTOOL="$build/host/kvrtool"
+    -DKESTOVAR_WEB_MODULES="$build/web-test/node_modules" "$@")
+  local out
+  out=$(cmake -S "$root" -B "$build/$tree" "${args[@]}" 2>&1) || { printf '%s\n' "$out"; return 1; }
+}
+
+# The page's folder build/web: both modules and the page's files.
+web_compile() {
+  web_configure wasm -DKESTOVAR_WASM_SIMD=OFF && web_configure wasm-simd -DKESTOVAR_WASM_SIMD=ON &&
+    cmake --build "$build/wasm" --parallel "$jobs" &&
+    cmake --build "$build/wasm-simd" --parallel "$jobs" --target kestovar_page
+}
+
+# puppeteer-core, as web/tests/package-lock.json pins it, in build/web-test.
+web_test_modules() {
+  local dir=$build/web-test
+  mkdir -p "$dir"
+  if [ ! -d "$dir/node_modules/puppeteer-core" ] || ! cmp -s "$root/web/tests/package-lock.json" "$dir/package-lock.json"; then
+    cp "$root/web/tests/package.json" "$root/web/tests/package-lock.json" "$dir/" || return 1
+    say "installing the page tests' npm packages in $dir"
+    (cd "$dir" && npm ci --no-audit --no-fund --ignore-scripts) || return 1
+  fi
+  export KESTOVAR_WEB_MODULES=$dir/node_modules
+}
+
+cmd_web() {
+  local what=${1:-serve}
+  case $what in serve | bench) ;; *) die "web: serve or bench, not '$what'" ;; esac
+  install_missing "${build_packages[@]}" "${tool_packages[@]}" "${web_packages[@]}"
+  install_node
+  mkdir -p "$build"
+  web_compile || die "build failed in wasm"
+  if [ "$what" = bench ]; then
+    web_test_modules || die "npm install failed"
+    node "$root/web/tests/bench.mjs" "$build/web"
+    return
+  fi
+  if [ -n "${DISPLAY:-}" ]; then
+    say "serving $build/web; open the address below, Ctrl-C stops"
+    node "$root/web/serve.mjs" "$build/web" "${KESTOVAR_WEB_PORT:-8080}" &
+    child_pid=$!
+    wait "$child_pid"
+    local rc=$?
+    child_pid=
+    return "$rc"
+  fi
+  web_test_modules || die "npm install failed"
+  node "$root/web/tests/screenshot.mjs" "$build/web" "$build/web-screenshot.png" || die "screenshot failed"
+  say "screenshot: $build/web-screenshot.png"
+}
+
 # --- commands -----------------------------------------------------------------
 
 passed=0
@@ -310,7 +383,8 @@ run_ctest() {
 cmd_test() {
   install_missing "${build_packages[@]}" "${tool_packages[@]}" "${golly_packages[@]}" "${win32_packages[@]}" \
     "${wine_packages[@]}" "${screen_packages[@]}" "${printer_packages[@]}" "${fuzz_packages[@]}" \
-    "${release_packages[@]}"
+    "${release_packages[@]}" "${web_packages[@]}"
+  install_node
   mkdir -p "$build"
   local tree built=()
   for tree in host host-asan win32; do
@@ -321,6 +395,17 @@ cmd_test() {
       problems+=("build failed in $tree")
     fi
   done
+  # The page's tests need the host's kvrtool.
+  say "building build/wasm and build/wasm-simd (the web page)"
+  if [[ " ${built[*]} " != *" host "* ]]; then
+    problems+=("web page not tested: no host tree")
+  elif ! web_compile; then
+    problems+=("build failed in wasm")
+  elif ! web_test_modules; then
+    problems+=("npm install failed for the web tests")
+  else
+    built+=(wasm)
+  fi
   start_xvfb
   start_printer
   for tree in "${built[@]}"; do
@@ -590,7 +675,7 @@ cmd_soak() {
 }
 
 usage() {
-  sed -n '2,18p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
+  sed -n '2,22p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
 }
 
 command=${1:-}
@@ -603,6 +688,7 @@ case $command in
   build) cmd_build ;;
   fuzz) cmd_fuzz "$@" ;;
   release) cmd_release "$@" ;;
+  web) cmd_web "$@" ;;
   -h | --help | help) usage ;;
   *) usage >&2; exit 2 ;;
 esac

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tests/support/WorldFixtures.h"
-#include "view/PictureRendering.h"
+#include "picture/PictureRendering.h"
 
 namespace {
 

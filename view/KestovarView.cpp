@@ -7,7 +7,7 @@
 #include "framework/win32/DC.h"
 #include "framework/core/FrameworkIds.h"
 #include "res/resource.h"
-#include "view/PictureRendering.h"
+#include "picture/PictureRendering.h"
 #include "world/Generation.h"
 
 IMPLEMENT_DYNCREATE(CKestovarView, CScrollView)

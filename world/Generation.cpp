@@ -53,6 +53,10 @@ StepFunction StepOn(GenerationPath path)
     case GenerationPath::Avx2:
         return HasAvx2() ? ComputeNextGenerationAvx2 : nullptr;
 #endif
+#ifdef KV_GENERATION_WASM_SIMD
+    case GenerationPath::WasmSimd:
+        return ComputeNextGenerationWasmSimd;
+#endif
     default:
         return nullptr;
     }
@@ -61,7 +65,7 @@ StepFunction StepOn(GenerationPath path)
 StepFunction BestStep()
 {
     static const StepFunction step = [] {
-        for (GenerationPath path : {GenerationPath::Avx2, GenerationPath::Sse2})
+        for (GenerationPath path : {GenerationPath::Avx2, GenerationPath::Sse2, GenerationPath::WasmSimd})
             if (StepFunction s = StepOn(path))
                 return s;
         return StepOn(GenerationPath::Portable);

@@ -17,7 +17,8 @@ enum class GenerationPath
 {
     Portable,
     Sse2,
-    Avx2
+    Avx2,
+    WasmSimd
 };
 
 bool IsGenerationPathAvailable(GenerationPath path);

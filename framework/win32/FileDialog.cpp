@@ -63,27 +63,37 @@ bool CFileDialog::DoModal(HWND hOwner)
     ofn.nMaxFile = static_cast<DWORD>(file.size());
     ofn.lpstrTitle = m_bOpen ? L"Open" : L"Save As";
     ofn.Flags = OFN_HIDEREADONLY | OFN_EXPLORER | OFN_PATHMUSTEXIST;
-    m_strResolved.Empty();
-    if (m_bOpen)
-    {
-        // The dialog's own existence check would refuse a name typed without
-        // its extension (the system adds the default one only to names it
-        // does not find, or not at all): the hook makes the check instead.
-        ofn.Flags |= OFN_ENABLEHOOK | OFN_ENABLESIZING;
-        ofn.lpfnHook = &CFileDialog::OpenHook;
-        ofn.lCustData = reinterpret_cast<LPARAM>(this);
-    }
-    else
+    if (!m_bOpen)
     {
         ofn.Flags |= OFN_OVERWRITEPROMPT;
         ofn.lpstrDefExt = m_strFilterExt.IsEmpty() ? nullptr
                                                    : m_strFilterExt.GetString() + (m_strFilterExt[0] == '.' ? 1 : 0);
+        if (!::GetSaveFileNameW(&ofn))
+            return false;
+        m_strFileName = CString(file.c_str());
+        return true;
     }
-    const BOOL ok = m_bOpen ? ::GetOpenFileNameW(&ofn) : ::GetSaveFileNameW(&ofn);
-    if (!ok)
-        return false;
-    m_strFileName = m_bOpen && !m_strResolved.IsEmpty() ? m_strResolved : CString(file.c_str());
-    return true;
+    // The dialog's own existence check would refuse a name typed without its
+    // extension (the system adds the default one only to names it does not
+    // find, or not at all), so the check is made here once the dialog closes;
+    // a name that means no file is refused with the framework's message and
+    // the dialog comes back with it. No hook: that keeps the system's own
+    // style of the dialog.
+    for (;;)
+    {
+        if (!::GetOpenFileNameW(&ofn))
+            return false;
+        const CString chosen(file.c_str());
+        const CString existing = ExistingFileFor(chosen);
+        if (!existing.IsEmpty())
+        {
+            m_strFileName = existing;
+            return true;
+        }
+        CString text;
+        CFileException(CFileException::fileNotFound, ERROR_FILE_NOT_FOUND, chosen).GetErrorMessage(text);
+        AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+    }
 }
 
 CString CFileDialog::ExistingFileFor(const CString& chosen) const
@@ -100,24 +110,4 @@ CString CFileDialog::ExistingFileFor(const CString& chosen) const
             return withExt;
     }
     return CString();
-}
-
-UINT_PTR CALLBACK CFileDialog::OpenHook(HWND hDlg, UINT message, WPARAM, LPARAM lParam)
-{
-    if (message != WM_NOTIFY)
-        return 0;
-    const auto* pNotify = reinterpret_cast<const OFNOTIFYW*>(lParam);
-    if (pNotify->hdr.code != CDN_FILEOK)
-        return 0;
-    auto* pThis = reinterpret_cast<CFileDialog*>(pNotify->lpOFN->lCustData);
-    const CString chosen(pNotify->lpOFN->lpstrFile);
-    pThis->m_strResolved = pThis->ExistingFileFor(chosen);
-    if (!pThis->m_strResolved.IsEmpty())
-        return 0;
-    // Neither exists: the framework's message, and the dialog stays open.
-    CString text;
-    CFileException(CFileException::fileNotFound, ERROR_FILE_NOT_FOUND, chosen).GetErrorMessage(text);
-    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
-    ::SetWindowLongPtrW(hDlg, DWLP_MSGRESULT, 1);
-    return 1;
 }

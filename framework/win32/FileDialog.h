@@ -17,8 +17,6 @@ public:
     const CString& GetPathName() const { return m_strFileName; }
 
 private:
-    // The Open dialog's check of the name chosen, before the dialog closes.
-    static UINT_PTR CALLBACK OpenHook(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);
     // The file a name chosen in the Open dialog means: the name as it stands
     // when that file exists, else, for a name without extension, the name
     // with the filter's extension when that file exists; empty when neither does.
@@ -28,5 +26,4 @@ private:
     CString m_strFilterName;
     CString m_strFilterExt;  // with its dot: ".kvr"
     CString m_strFileName;
-    CString m_strResolved;  // what the Open dialog's check found for the name chosen
 };

@@ -80,7 +80,7 @@ kv_world "$work/plain.kvr" 2 32 1
 check "open as typed: the dialog takes the name" \
   "$(in_file_dialog ctrl+o Open "$(winepath -w "$work/plain")" && echo yes)" yes
 check "open as typed: the file of that very name is opened" "$(kv_until 30 kv_shown "Kestovar - plain" && echo yes)" yes
-# Neither exists: the dialog says so and stays open; Escape closes it.
+# Neither exists: the program says so and the dialog comes back; Escape closes it.
 check "open a missing name: the dialog takes the name" \
   "$(name_typed ctrl+o Open "$(winepath -w "$work/nothing")" && echo yes)" yes
 kv_press_until Return kv_shown Kestovar

@@ -18,7 +18,7 @@
 #include "tests/gui/support/GuiFixtureBars.h"
 #include "tests/gui/support/InputWait.h"
 #include "tests/gui/support/MouseInput.h"
-#include "view/PictureRendering.h"
+#include "picture/PictureRendering.h"
 
 // A rectangle in a failure's message.
 void PrintTo(const CRect& r, std::ostream* os)

@@ -34,6 +34,8 @@ const char* PathName(GenerationPath path)
         return "Portable";
     case GenerationPath::Sse2:
         return "Sse2";
+    case GenerationPath::WasmSimd:
+        return "WasmSimd";
     default:
         return "Avx2";
     }

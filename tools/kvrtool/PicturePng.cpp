@@ -6,7 +6,7 @@
 #define STBI_WRITE_NO_STDIO
 #include <stb_image_write.h>
 
-#include "view/PictureRendering.h"
+#include "picture/PictureRendering.h"
 #include "world/WorldGeometry.h"
 
 std::vector<std::uint8_t> PictureRgb(const std::uint8_t* cells, int zoom)

@@ -1,4 +1,8 @@
-#include "view/PictureRendering.h"
+#include "picture/PictureRendering.h"
+
+#include <cstring>
+
+#include "world/WorldGeometry.h"
 
 #if defined(__SSE2__) || defined(__x86_64__)
 #include <emmintrin.h>
@@ -33,4 +37,31 @@ void RenderPixels(const std::uint8_t* cells, std::uint32_t* pixels, int count)
 #endif
     for (; i < count; ++i)
         pixels[i] = cells[i] != 0 ? kLivingPixel : kEmptyPixel;
+}
+
+namespace {
+
+struct CanvasColour
+{
+    std::uint8_t rgba[4];
+};
+
+constexpr CanvasColour CanvasColourOf(std::uint32_t pixel)
+{
+    return {{static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
+             static_cast<std::uint8_t>(pixel), 0xFF}};
+}
+
+}  // namespace
+
+void RenderCanvasPixels(const std::uint8_t* cells, std::uint8_t* rgba)
+{
+    static constexpr CanvasColour kColours[2] = {CanvasColourOf(kEmptyPixel), CanvasColourOf(kLivingPixel)};
+    for (int line = 0; line < kWorldSize; ++line)
+    {
+        const std::uint8_t* row = cells + (kWorldSize - 1 - line) * kWorldSize;
+        std::uint8_t* out = rgba + line * kWorldSize * 4;
+        for (int c = 0; c < kWorldSize; ++c)
+            std::memcpy(out + c * 4, kColours[row[c] != 0].rgba, 4);
+    }
 }
