@@ -37,17 +37,21 @@ elif [ -n "${KESTOVAR_SIGN_PASS:-}" ]; then
   (umask 077 && printf '%s' "$KESTOVAR_SIGN_PASS" >"$work/pass") || die "could not write the passphrase file"
   args+=(-readpass "$work/pass")
 fi
-if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
-  # osslsigncode 2.8 and later call it -time; earlier versions -st.
-  usage=$(osslsigncode sign --help 2>&1)
-  if grep -qE '(^|[[:space:]])-time[[:space:]]' <<<"$usage"; then
-    args+=(-time "$SOURCE_DATE_EPOCH")
-  elif grep -qE '(^|[[:space:]])-st[[:space:]]' <<<"$usage"; then
-    args+=(-st "$SOURCE_DATE_EPOCH")
-  fi
-fi
+# The signing time: -time in osslsigncode 2.6 and later, -st before.
+times=("")
+[ -n "${SOURCE_DATE_EPOCH:-}" ] && times=("-time" "-st")
 
-osslsigncode "${args[@]}" -in "$file" -out "$work/signed" >"$work/log" 2>&1 ||
-  { cat "$work/log" >&2; die "could not sign $file"; }
-# In place, keeping the file's mode.
-cat "$work/signed" >"$file" || die "could not write $file"
+for option in "${times[@]}"; do
+  time_args=()
+  [ -n "$option" ] && time_args=("$option" "$SOURCE_DATE_EPOCH")
+  rm -f "$work/signed"
+  if osslsigncode "${args[@]}" "${time_args[@]}" -in "$file" -out "$work/signed" >"$work/log" 2>&1 </dev/null; then
+    # In place, keeping the file's mode.
+    cat "$work/signed" >"$file" || die "could not write $file"
+    exit 0
+  fi
+  # Only an option this version lacks is worth another try.
+  [ -n "$option" ] && grep -q -- "$option" "$work/log" || break
+done
+cat "$work/log" >&2
+die "could not sign $file"
