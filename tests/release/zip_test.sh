@@ -21,10 +21,10 @@ expected=$(
 expected=$(LC_ALL=C sort <<<"$expected")
 check "the zip's entries, in order" "$(unzip -Z1 "$zip" | tr '\n' '|')" "$(tr '\n' '|' <<<"$expected")"
 
-# Every entry dated with the commit's time (to the even second below, as the
-# zip stores it), as a clock set to UTC reads it; no extra fields.
+# Every entry dated with the commit's time, as a clock set to UTC reads it
+# (a zip holds even seconds: zip rounds an odd one up); no extra fields.
 commit_time=$(git -C "$source_root" log -1 --format=%ct HEAD)
-want_time=$(TZ=UTC date -d "@$((commit_time / 2 * 2))" +%Y%m%d.%H%M%S)
+want_time=$(TZ=UTC date -d "@$(((commit_time + 1) / 2 * 2))" +%Y%m%d.%H%M%S)
 check "every entry dated $want_time" "$(TZ=UTC zipinfo -T "$zip" | awk 'NF >= 8 && $7 ~ /^[0-9]+\.[0-9]+$/ { print $7 }' | sort -u)" \
   "$want_time"
 check "no entry has extra fields" "$(zipinfo -v "$zip" | grep -E 'length of extra field:' | grep -vc ' 0 bytes')" 0
