@@ -10,8 +10,12 @@
 #   cpu_share.sh [--also NAME=EXE]... KESTOVAR_EXE BARE_BLIT_EXE [SECONDS [ROUNDS]]
 #
 # SECONDS per program and round (default 20), ROUNDS default 3. --also adds
-# another build of the program to each round (a column of its own), for
-# comparing two builds side by side.
+# another build to each round (a column of its own), for comparing two builds
+# side by side: of the program, or of the bare blit (told by its name, as in
+# cycle_profile.sh), which is started with the magnification alone. Each cell
+# is the median with the lowest and highest round after it. With
+# KESTOVAR_CPU_CORE set, each measured program runs on that core alone;
+# KESTOVAR_CPU_ZOOMS (default "1 2 4") picks the magnifications.
 set -u
 names=() exes=()
 while [ "${1:-}" = --also ]; do
@@ -32,9 +36,12 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/kestovar-cpu.XXXXXX")
 trap 'bench_screen_end; rm -rf "$work"' EXIT
 bench_screen "$exe" 1600x1200 || exit 1
 
-# ticks PID: user plus system time of the process so far, in clock ticks.
-ticks() {
-  awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null
+# cpu_ns PID: user plus system time of the process's threads so far, in
+# nanoseconds: the scheduler's own account, where the clock ticks of
+# /proc/PID/stat only sample it (a program that runs a millisecond in a
+# hundred is charged a tick now and then, which scatters a short span's share).
+cpu_ns() {
+  cat "/proc/$1/task/"*/schedstat 2>/dev/null | awk '{ n += $1 } END { if (NR > 0) printf "%.0f", n }'
 }
 
 # share EXE ARGS...: starts the Windows program, lets it settle, and prints
@@ -43,15 +50,17 @@ share() {
   local pid t0 t1 start end
   pid=$(bench_start "$@")
   [ -n "$pid" ] || { bench_stop; echo n/a; return; }
-  t0=$(ticks "$pid")
+  if [ -n "${KESTOVAR_CPU_CORE:-}" ]; then
+    taskset -a -p -c "$KESTOVAR_CPU_CORE" "$pid" >/dev/null || { bench_stop; echo n/a; return; }
+  fi
+  t0=$(cpu_ns "$pid")
   start=$(date +%s.%N)
   sleep "$seconds"
-  t1=$(ticks "$pid")
+  t1=$(cpu_ns "$pid")
   end=$(date +%s.%N)
   bench_stop
   [ -n "$t0" ] && [ -n "$t1" ] || { echo n/a; return; }
-  awk -v t0="$t0" -v t1="$t1" -v hz="$(getconf CLK_TCK)" -v s="$start" -v e="$end" \
-    'BEGIN { printf "%.2f", (t1 - t0) * 100 / hz / (e - s) }'
+  awk -v t0="$t0" -v t1="$t1" -v s="$start" -v e="$end" 'BEGIN { printf "%.2f", (t1 - t0) / 1e7 / (e - s) }'
 }
 
 # median of the numbers in FILE (n/a when there are none).
@@ -61,16 +70,26 @@ median() {
           else printf "%.2f", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-zooms=(1 2 4)
+# spread of the numbers in FILE: "(lowest-highest)", empty when there are none.
+spread() {
+  grep -v n/a "$1" 2>/dev/null | grep . | sort -n | awk 'NR == 1 { lo = $1 } { hi = $1 }
+    END { if (NR > 0) printf "(%.2f-%.2f)", lo, hi }'
+}
+
+# args_for EXE ZOOM: the bare blit takes the magnification, the program the world.
+args_for() {
+  case ${1##*/} in
+    *bare_blit*) printf '%s' "$2" ;;
+    *) winepath -w "$work/dense$2.kvr" ;;
+  esac
+}
+
+read -r -a zooms <<<"${KESTOVAR_CPU_ZOOMS:-1 2 4}"
 for ((round = 1; round <= rounds; round++)); do
   for zoom in "${zooms[@]}"; do
     bench_dense_world "$work/dense$zoom.kvr" "$zoom"
     for i in "${!exes[@]}"; do
-      if [ "${exes[$i]}" = "$bare" ]; then
-        share "$bare" "$zoom" >>"$work/share-$i-$zoom"
-      else
-        share "${exes[$i]}" "$(winepath -w "$work/dense$zoom.kvr")" >>"$work/share-$i-$zoom"
-      fi
+      share "${exes[$i]}" "$(args_for "${exes[$i]}" "$zoom")" >>"$work/share-$i-$zoom"
       echo >>"$work/share-$i-$zoom"
     done
   done
@@ -79,14 +98,14 @@ done
 last=$((${#exes[@]} - 1))
 header=$(printf '%-14s' magnification)
 for name in "${names[@]}"; do
-  header+=$(printf ' %14s' "$name")
+  header+=$(printf ' %26s' "$name")
 done
 printf '%s %7s %7s\n' "$header" ratio limit
 for zoom in "${zooms[@]}"; do
   b=$(median "$work/share-$last-$zoom")
   line=$(printf '%-14s' "$zoom")
   for i in "${!exes[@]}"; do
-    line+=$(printf ' %13s%%' "$(median "$work/share-$i-$zoom")")
+    line+=$(printf ' %26s' "$(median "$work/share-$i-$zoom")% $(spread "$work/share-$i-$zoom")")
   done
   k=$(median "$work/share-0-$zoom")
   ratio=n/a limit=n/a

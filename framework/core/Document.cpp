@@ -12,6 +12,7 @@
 #include "framework/core/FilePath.h"
 #include "framework/core/FrameworkIds.h"
 #include "framework/core/FrameworkStrings.h"
+#include "framework/core/SafeSave.h"
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
@@ -129,38 +130,32 @@ BOOL CDocument::OnSaveDocument(LPCTSTR pszPathName)
     CBusyScope busy;
     const CString target = AfxFullPath(pszPathName);
     CFileException fe;
-    const bool bExists = CFile::Exists(target);
     // An existing file that cannot be written is reported before anything is made.
-    if (bExists && !CFile::CanWriteExisting(target, &fe))
-    {
-        ReportSaveLoadException(target, &fe, TRUE, AfxStrings::kFailedToSaveDoc);
-        return FALSE;
-    }
-    CFile temp;
-    if (!temp.CreateTempBeside(target, &fe))
+    CSafeSave save;
+    if (!save.Begin(target, &fe))
     {
         // A folder that lets its files be written but no new ones be made.
-        if (bExists && fe.m_cause == CFileException::accessDenied)
+        if (save.TempRefused())
             return SaveInPlace(target);
         ReportSaveLoadException(target, &fe, TRUE, AfxStrings::kFailedToSaveDoc);
         return FALSE;
     }
-    const CString tempPath = temp.GetFilePath();
     // Nothing of the old file changes until the new one is complete and closed.
     auto fail = [&](const CException* pException) {
-        temp.Abort();
-        CFile::Remove(tempPath);
+        save.Abort();
         ReportSaveLoadException(target, pException, TRUE, AfxStrings::kFailedToSaveDoc);
         return FALSE;
     };
+    BOOL bPlaced = FALSE;
     try
     {
         CWaitCursorScope wait;
-        CArchive ar(&temp, CArchive::store);
+        CArchive ar(&save.File(), CArchive::store);
         Serialize(ar);
         ar.Close();
-        temp.Flush();
-        temp.Close();
+        // An existing file keeps what the system lets it keep of itself (its
+        // attributes and security); a new one is the temporary file renamed.
+        bPlaced = save.Commit(&fe);
     }
     catch (const CException& e)
     {
@@ -170,10 +165,6 @@ BOOL CDocument::OnSaveDocument(LPCTSTR pszPathName)
     {
         return fail(nullptr);
     }
-    // An existing file keeps what the system lets it keep of itself (its
-    // attributes and security); a new one is the temporary file renamed.
-    const BOOL bPlaced = bExists ? CFile::ReplaceContents(tempPath, target, &fe)
-                                 : CFile::MoveReplacing(tempPath, target, &fe);
     if (!bPlaced)
         return fail(&fe);
     SetModifiedFlag(FALSE);

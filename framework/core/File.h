@@ -28,6 +28,15 @@ public:
         modeCreateNew = 0x20000,  // with modeCreate: fail when the file exists
     };
 
+    // What a name refers to, through symbolic links.
+    enum class Kind
+    {
+        none,     // nothing (or nothing that can be looked at)
+        regular,  // a regular file
+        folder,
+        other,  // a device, a pipe or FIFO, a socket
+    };
+
     CFile() = default;
     ~CFile() override;
     CFile(const CFile&) = delete;
@@ -36,6 +45,8 @@ public:
     // Opens the file; on failure fills pError (when given) and returns FALSE.
     BOOL Open(LPCTSTR pszFileName, UINT nOpenFlags, CFileException* pError = nullptr);
     bool IsOpen() const { return m_hFile != kNoFile; }
+    // Opens a duplicate of the process's standard input for reading.
+    BOOL OpenStandardInput(CFileException* pError = nullptr);
 
     // Reads up to nCount bytes and returns how many it read: 0 at the end of
     // the file. A read may return fewer before the end; readers loop.
@@ -55,10 +66,19 @@ public:
     // Whether the existing file can be opened for writing; fills pError with the cause when not.
     static BOOL CanWriteExisting(LPCTSTR pszFileName, CFileException* pError);
     static bool Exists(LPCTSTR pszFileName);
+    static Kind KindOf(LPCTSTR pszFileName);
+    // The full path that symbolic links (reparse points on Windows) finally
+    // lead to: the full path itself for a name that is no link, and a missing
+    // file's path for a link to a missing file.
+    static CString ResolveLinks(LPCTSTR pszFileName);
+    // Whether both names are one existing file, however it is named: device
+    // and inode on POSIX, volume serial number and file index on Windows.
+    static bool SameFile(LPCTSTR pszFileName1, LPCTSTR pszFileName2);
     static bool IsReadOnly(LPCTSTR pszFileName);
     // Puts the complete file pszReplacement in the place of the existing
     // pszTarget, which keeps what the system lets it keep of its identity
-    // (attributes, security); waits a little while another program holds the
+    // (attributes and security on Windows; mode, and owner and group where
+    // the process may set them, on POSIX); waits a little while another program holds the
     // target for a moment. Fills pError on failure, when the target is as it was.
     static BOOL ReplaceContents(LPCTSTR pszReplacement, LPCTSTR pszTarget, CFileException* pError);
     // Moves pszSource over pszTarget, replacing it; fills pError on failure.

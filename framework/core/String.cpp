@@ -40,18 +40,23 @@ CString::CString(TCHAR ch, int nRepeat)
         m_str.assign(static_cast<size_t>(nRepeat), ch);
 }
 
-CString CString::FromUtf8(const char* psz)
+namespace {
+
+// Decodes UTF-8; bad(from, to) is called for each maximal part of a sequence
+// that began well, or each stray byte, in place of a code point.
+template <typename Bad>
+void DecodeUtf8(const char* psz, std::basic_string<TCHAR>& out, Bad bad)
 {
-    CString s;
     if (psz == nullptr)
-        return s;
+        return;
     const auto* p = reinterpret_cast<const unsigned char*>(psz);
     while (*p != 0)
     {
+        const unsigned char* const start = p;
         const unsigned lead = *p++;
         if (lead < 0x80)
         {
-            s.m_str += static_cast<TCHAR>(lead);
+            out += static_cast<TCHAR>(lead);
             continue;
         }
         // The continuation bytes a lead allows: the first one is narrowed so
@@ -85,7 +90,7 @@ CString CString::FromUtf8(const char* psz)
         else
         {
             // A continuation byte out of place, or a byte that never begins a sequence.
-            s.m_str += static_cast<TCHAR>(0xFFFD);
+            bad(start, p);
             continue;
         }
         bool whole = true;
@@ -93,44 +98,48 @@ CString CString::FromUtf8(const char* psz)
         {
             if (*p < low || *p > high)
             {
-                // One U+FFFD for the part read so far; the byte that broke it is read afresh.
+                // The part read so far is bad; the byte that broke it is read afresh.
                 whole = false;
                 break;
             }
             cp = (cp << 6) | (*p++ & 0x3Fu);
         }
         if (!whole)
-            s.m_str += static_cast<TCHAR>(0xFFFD);
+            bad(start, p);
         else if (cp >= 0x10000)
         {
             cp -= 0x10000;
-            s.m_str += static_cast<TCHAR>(0xD800 + (cp >> 10));
-            s.m_str += static_cast<TCHAR>(0xDC00 + (cp & 0x3FF));
+            out += static_cast<TCHAR>(0xD800 + (cp >> 10));
+            out += static_cast<TCHAR>(0xDC00 + (cp & 0x3FF));
         }
         else
-            s.m_str += static_cast<TCHAR>(cp);
+            out += static_cast<TCHAR>(cp);
     }
-    return s;
 }
 
-std::string CString::ToUtf8() const
+// Encodes UTF-16 as UTF-8; lone(unit, out) writes a surrogate without its partner.
+template <typename Lone>
+std::string EncodeUtf8(const std::basic_string<TCHAR>& s, Lone lone)
 {
     std::string out;
-    for (size_t i = 0; i < m_str.size(); ++i)
+    for (size_t i = 0; i < s.size(); ++i)
     {
-        std::uint32_t cp = static_cast<std::uint16_t>(m_str[i]);
-        if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < m_str.size())
+        std::uint32_t cp = static_cast<std::uint16_t>(s[i]);
+        if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < s.size())
         {
-            const std::uint32_t lo = static_cast<std::uint16_t>(m_str[i + 1]);
+            const std::uint32_t lo = static_cast<std::uint16_t>(s[i + 1]);
             if (lo >= 0xDC00 && lo < 0xE000)
             {
                 cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
                 ++i;
             }
         }
-        // A surrogate without its partner has no UTF-8 form.
         if (cp >= 0xD800 && cp < 0xE000)
+        {
+            if (lone(cp, out))
+                continue;
             cp = 0xFFFD;
+        }
         if (cp < 0x80)
             out += static_cast<char>(cp);
         else if (cp < 0x800)
@@ -153,6 +162,41 @@ std::string CString::ToUtf8() const
         }
     }
     return out;
+}
+
+}  // namespace
+
+CString CString::FromUtf8(const char* psz)
+{
+    CString s;
+    DecodeUtf8(psz, s.m_str, [&s](const unsigned char*, const unsigned char*) { s.m_str += static_cast<TCHAR>(0xFFFD); });
+    return s;
+}
+
+CString CString::FromUtf8Escaped(const char* psz)
+{
+    CString s;
+    DecodeUtf8(psz, s.m_str, [&s](const unsigned char* from, const unsigned char* to) {
+        for (; from != to; ++from)
+            s.m_str += static_cast<TCHAR>(0xDC00 + *from);
+    });
+    return s;
+}
+
+std::string CString::ToUtf8() const
+{
+    // A surrogate without its partner has no UTF-8 form.
+    return EncodeUtf8(m_str, [](std::uint32_t, std::string&) { return false; });
+}
+
+std::string CString::ToUtf8Escaped() const
+{
+    return EncodeUtf8(m_str, [](std::uint32_t unit, std::string& out) {
+        if (unit < 0xDC80 || unit > 0xDCFF)
+            return false;
+        out += static_cast<char>(unit - 0xDC00);
+        return true;
+    });
 }
 
 CString& CString::operator=(LPCTSTR psz)

@@ -22,6 +22,13 @@ public:
     static CString FromUtf8(const char* psz);
     // A surrogate without its partner is written as U+FFFD.
     std::string ToUtf8() const;
+    // The same conversions for names that are bytes, such as POSIX file
+    // names: well-formed UTF-8 is decoded as FromUtf8 does, and each byte of
+    // a malformed part becomes the lone surrogate U+DC80 + (byte - 0x80);
+    // ToUtf8Escaped writes each lone U+DC80 to U+DCFF back as its byte (other
+    // lone surrogates as U+FFFD). Bytes to CString and back give the same bytes.
+    static CString FromUtf8Escaped(const char* psz);
+    std::string ToUtf8Escaped() const;
 
     int GetLength() const { return static_cast<int>(m_str.size()); }
     bool IsEmpty() const { return m_str.empty(); }

@@ -14,6 +14,10 @@ IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
 BEGIN_MESSAGE_MAP(CStatusBar, CControlBar)
 ON_WM_SIZE()
 ON_WM_PAINT()
+ON_MESSAGE(SB_SETTEXTW, OnSetText)
+ON_MESSAGE(SB_GETTEXTW, OnGetText)
+ON_MESSAGE(SB_GETTEXTLENGTHW, OnGetTextLength)
+ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
 END_MESSAGE_MAP()
 
 namespace {
@@ -81,8 +85,12 @@ BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
     ::InitCommonControlsEx(&icc);
     // The low word of the window style is the control's own: the CBRS_ bits stay with the bar.
     const DWORD dwWndStyle = SplitStyle(dwStyle) | CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER;
-    if (!CWnd::CreateEx(0, STATUSCLASSNAMEW, nullptr, dwWndStyle, CRect(0, 0, 0, 0), pParentWnd, nID))
+    LPCWSTR pszClass = BarClassName();
+    if (!CWnd::CreateEx(0, pszClass != nullptr ? pszClass : STATUSCLASSNAMEW, nullptr, dwWndStyle, CRect(0, 0, 0, 0),
+                        pParentWnd, nID))
         return FALSE;
+    // Kept for the window's life: a context handed out anew costs a round trip each time.
+    m_hdcBar = pszClass != nullptr ? ::GetDC(m_hWnd) : nullptr;
     // The classic look, which the system gives the status bar of a program that
     // asks for no newer common controls. Wine themes it anyway, and there its
     // themed drawing of one pane costs more than the rest of a paint cycle.
@@ -97,6 +105,28 @@ BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
     for (int i = 0; i < GetCount(); ++i)
         ShowPaneText(i);
     return TRUE;
+}
+
+LPCWSTR CStatusBar::BarClassName()
+{
+    static const wchar_t kName[] = L"KvStatusBar";
+    static bool s_bRegistered = false;
+    if (!s_bRegistered)
+    {
+        WNDCLASSEXW wc = {};
+        wc.cbSize = sizeof(wc);
+        if (!::GetClassInfoExW(nullptr, STATUSCLASSNAMEW, &wc) &&
+            !::GetClassInfoExW(::GetModuleHandleW(L"comctl32.dll"), STATUSCLASSNAMEW, &wc))
+            return nullptr;
+        wc.cbSize = sizeof(wc);
+        wc.style = (wc.style & ~(CS_CLASSDC | CS_PARENTDC | CS_GLOBALCLASS)) | CS_OWNDC;
+        wc.hInstance = ::GetModuleHandleW(nullptr);
+        wc.lpszClassName = kName;
+        if (!::RegisterClassExW(&wc) && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+            return nullptr;
+        s_bRegistered = true;
+    }
+    return kName;
 }
 
 HFONT CStatusBar::MeasuringFont() const
@@ -138,7 +168,8 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
     m_panes.clear();
     for (int i = 0; i < nIDCount; ++i)
     {
-        Pane pane{lpIDArray[i], SBPS_NORMAL, 0, CString(), CString()};
+        Pane pane;
+        pane.nID = lpIDArray[i];
         if (pane.nID == ID_SEPARATOR)
         {
             // The message line: a quarter of the screen at first, no border; the first one stretches.
@@ -388,8 +419,104 @@ void CStatusBar::OnSize(UINT, int, int)
 
 void CStatusBar::OnPaint()
 {
+    m_bPainting = true;
     for (int i = 0; i < GetCount(); ++i)
         if (m_panes[static_cast<size_t>(i)].bPending)
             ShowPaneText(i);
-    Default();
+    PAINTSTRUCT ps;
+    if (HDC hdc = ::BeginPaint(m_hWnd, &ps))
+    {
+        PaintBar(hdc);
+        ::EndPaint(m_hWnd, &ps);
+    }
+    m_bPainting = false;
+}
+
+LRESULT CStatusBar::OnPrintClient(WPARAM wParam, LPARAM)
+{
+    PaintBar(reinterpret_cast<HDC>(wParam));
+    return 0;
+}
+
+void CStatusBar::PaintBar(HDC hdc)
+{
+    // The control paints into a context it is given instead of its own.
+    DefWindowProc(WM_PAINT, reinterpret_cast<WPARAM>(hdc), 0);
+    for (int i = 0; i < GetCount(); ++i)
+        DrawPaneText(hdc, i, false);
+}
+
+void CStatusBar::DrawPaneText(HDC hdc, int nIndex, bool bErase)
+{
+    const Pane& pane = m_panes[static_cast<size_t>(nIndex)];
+    CRect rc;
+    GetItemRect(nIndex, &rc);
+    // Inside the pane's edge, which the control draws (and the size grip may cover).
+    if ((pane.nShownType & SBT_NOBORDERS) == 0)
+        rc.DeflateRect(kPaneEdge, kPaneEdge);
+    if (hdc == nullptr || rc.IsRectEmpty())
+        return;
+    // Over the face the control fills the bar with, the text as the control draws it.
+    if (bErase)
+        ::FillRect(hdc, &rc, ::GetSysColorBrush(COLOR_3DFACE));
+    HGDIOBJ hOldFont = ::SelectObject(hdc, MeasuringFont());
+    const COLORREF crOld = ::SetTextColor(hdc, ::GetSysColor(COLOR_BTNTEXT));
+    ::DrawStatusTextW(hdc, &rc, pane.shown.GetString(), (pane.nShownType & ~SBT_POPOUT) | SBT_NOBORDERS);
+    ::SetTextColor(hdc, crOld);
+    ::SelectObject(hdc, hOldFont);
+}
+
+LRESULT CStatusBar::OnSetText(WPARAM wParam, LPARAM lParam)
+{
+    const int nIndex = LOBYTE(LOWORD(wParam));
+    const UINT nType = LOWORD(wParam) & 0xFF00u;
+    // The simple mode's text and owner-drawn panes stay with the control.
+    if (nIndex >= GetCount() || (nType & SBT_OWNERDRAW) != 0)
+        return Default();
+    Pane& pane = m_panes[static_cast<size_t>(nIndex)];
+    const LPCWSTR text = lParam != 0 ? reinterpret_cast<LPCWSTR>(lParam) : L"";
+    if (pane.nEdgeType != nType)
+    {
+        // The control draws the pane's edges in the type; its own text stays empty.
+        pane.nEdgeType = nType;
+        DefWindowProc(SB_SETTEXTW, static_cast<WPARAM>(nIndex) | nType, reinterpret_cast<LPARAM>(L""));
+    }
+    if (pane.nShownType == nType && pane.shown == text)
+        return TRUE;
+    pane.shown = text;
+    pane.nShownType = nType;
+    if (m_bPainting || !IsVisible())
+        return TRUE;
+    if (m_hdcBar != nullptr)
+    {
+        DrawPaneText(m_hdcBar, nIndex, true);
+    }
+    else
+    {
+        // Without a context of its own the bar shows the text at its next paint.
+        CRect rc;
+        GetItemRect(nIndex, &rc);
+        ::InvalidateRect(m_hWnd, &rc, FALSE);
+    }
+    return TRUE;
+}
+
+LRESULT CStatusBar::OnGetText(WPARAM wParam, LPARAM lParam)
+{
+    const int nIndex = static_cast<int>(wParam);
+    if (nIndex < 0 || nIndex >= GetCount())
+        return Default();
+    const Pane& pane = m_panes[static_cast<size_t>(nIndex)];
+    if (lParam != 0)
+        ::lstrcpyW(reinterpret_cast<LPWSTR>(lParam), pane.shown.GetString());
+    return MAKELRESULT(pane.shown.GetLength(), pane.nShownType);
+}
+
+LRESULT CStatusBar::OnGetTextLength(WPARAM wParam, LPARAM)
+{
+    const int nIndex = static_cast<int>(wParam);
+    if (nIndex < 0 || nIndex >= GetCount())
+        return Default();
+    const Pane& pane = m_panes[static_cast<size_t>(nIndex)];
+    return MAKELRESULT(pane.shown.GetLength(), pane.nShownType);
 }

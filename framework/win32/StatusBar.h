@@ -19,6 +19,13 @@
 // that text's width in the bar's font; pane 0 (ID_SEPARATOR) is the message
 // line, stretching and without border. CAP, NUM and SCRL panes show their text
 // only while their key's lock is on.
+//
+// The control draws the bar's face, the panes' edges and the size grip; the
+// bar keeps the panes' texts itself (SB_SETTEXT and SB_GETTEXT are answered
+// here) and draws them in the control's own way, DrawStatusText. A new text is
+// drawn at once over its pane alone, on the bar's own device context: no part
+// of the bar is invalidated or painted again, which under Wine saves some ten
+// round trips to the window server on every change.
 class CStatusBar : public CControlBar
 {
     DECLARE_DYNAMIC(CStatusBar)
@@ -63,7 +70,19 @@ protected:
     void OnSize(UINT nType, int cx, int cy);
     // Texts set without an update show at the next paint.
     void OnPaint();
+    // The status control's text messages for the panes.
+    LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetText(WPARAM wParam, LPARAM lParam);
+    LRESULT OnGetTextLength(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
+
+    // The control draws the bar without texts into hdc, then the panes' texts go over it.
+    void PaintBar(HDC hdc);
+    // Draws a pane's shown text in its rectangle; bErase first fills the pane with the bar's face.
+    void DrawPaneText(HDC hdc, int nIndex, bool bErase);
+    // The class of the system's status control with a device context of each window's own.
+    static LPCWSTR BarClassName();
 
     // Right edges of the panes from their widths; the stretching pane takes what is left.
     void LayoutPanes();
@@ -78,16 +97,22 @@ protected:
     // A memory context in the bar's font, made once, where texts are measured.
     HDC MeasuringDC() const;
 
+    static constexpr UINT kNoType = ~0u;
     struct Pane
     {
-        UINT nID;
-        UINT nStyle;
-        int cxText;  // width of the text area, pixels
+        UINT nID = ID_SEPARATOR;
+        UINT nStyle = SBPS_NORMAL;
+        int cxText = 0;  // width of the text area, pixels
         CString text;
         CString label;        // the id's string, for the key indicators
-        bool bPending = false;  // text not yet handed to the control
+        bool bPending = false;  // text not yet shown
+        CString shown;          // the text shown, as SB_SETTEXT gave it
+        UINT nShownType = 0;    // its drawing type: SBT_NOBORDERS, SBT_POPOUT
+        UINT nEdgeType = kNoType;  // the drawing type the control has for the pane's edges
     };
     std::vector<Pane> m_panes;
     mutable HFONT m_hFont = nullptr;      // the status font of the system, owned
     mutable HDC m_hdcMeasure = nullptr;  // owned
+    HDC m_hdcBar = nullptr;               // the window's own device context
+    bool m_bPainting = false;             // in WM_PAINT: texts wait for the whole bar's paint
 };

@@ -8,6 +8,11 @@
 // it back as well-formed UTF-8, the input itself when that was well formed.
 // The same bytes read as UTF-16 units go through ToUtf8 to well-formed UTF-8
 // that decodes to those units, each unpaired surrogate become U+FFFD.
+// The escaped pair for names: FromUtf8Escaped decodes as the decoder above,
+// each byte of a part that it replaces with one U+FFFD become U+DC80 +
+// (byte - 0x80), and ToUtf8Escaped gives back the input's bytes exactly;
+// on units, ToUtf8Escaped is ToUtf8 but for U+DC80 to U+DCFF standing alone,
+// each written as its byte.
 
 #include <string>
 
@@ -67,8 +72,9 @@ void AppendCodePoint(Text& out, std::uint32_t cp)
         out += static_cast<TCHAR>(cp);
 }
 
-// Decodes bytes; *wellFormed tells whether nothing had to be replaced.
-Text Decode(const std::string& bytes, bool* wellFormed)
+// Decodes bytes; *wellFormed tells whether nothing had to be replaced. With
+// escaped, each byte of a replaced part becomes U+DC00 + byte instead.
+Text Decode(const std::string& bytes, bool* wellFormed, bool escaped = false)
 {
     Text out;
     *wellFormed = true;
@@ -96,8 +102,13 @@ Text Decode(const std::string& bytes, bool* wellFormed)
             continue;
         }
         *wellFormed = false;
-        out += kReplacement;
-        i += k > 0 ? static_cast<std::size_t>(k) : 1;
+        const std::size_t bad = k > 0 ? static_cast<std::size_t>(k) : 1;
+        if (escaped)
+            for (std::size_t j = 0; j < bad; ++j)
+                out += static_cast<TCHAR>(0xDC00 + p[i + j]);
+        else
+            out += kReplacement;
+        i += bad;
     }
     return out;
 }
@@ -142,5 +153,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool utf8WellFormed = false;
     FUZZ_CHECK(Decode(utf8, &utf8WellFormed) == Paired(units) && utf8WellFormed);
     FUZZ_CHECK(CString::FromUtf8(utf8.c_str()).Std() == Paired(units));
+
+    bool unused = false;
+    const CString name = CString::FromUtf8Escaped(bytes.c_str());
+    FUZZ_CHECK(name.Std() == Decode(bytes, &unused, true));
+    FUZZ_CHECK(name.ToUtf8Escaped() == bytes);
+    // Units: the escaping form differs from ToUtf8 only at lone U+DC80 to U+DCFF.
+    std::string escapedWant;
+    Text pending;
+    auto flush = [&] {
+        escapedWant += CString(pending).ToUtf8();
+        pending.clear();
+    };
+    for (std::size_t i = 0; i < units.size(); ++i)
+    {
+        if (IsHighSurrogate(units[i]) && i + 1 < units.size() && IsLowSurrogate(units[i + 1]))
+        {
+            pending += units[i];
+            pending += units[++i];
+        }
+        else if (units[i] >= 0xDC80 && units[i] <= 0xDCFF)
+        {
+            flush();
+            escapedWant += static_cast<char>(units[i] - 0xDC00);
+        }
+        else
+            pending += units[i];
+    }
+    flush();
+    FUZZ_CHECK(CString(units).ToUtf8Escaped() == escapedWant);
     return 0;
 }

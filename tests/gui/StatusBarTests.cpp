@@ -11,6 +11,8 @@
 #include "tests/gui/support/GuiFixtureBars.h"
 #include "tests/gui/support/StatusFont.h"
 
+#include <uxtheme.h>
+
 namespace {
 
 std::wstring Text(const CString& s)
@@ -25,6 +27,73 @@ CRect RectInParent(HWND hWnd)
     ::MapWindowPoints(nullptr, ::GetParent(hWnd), reinterpret_cast<LPPOINT>(&rc), 2);
     return rc;
 }
+
+// The pixels of rc, in a window's client coordinates, as the window shows them now.
+std::vector<COLORREF> ClientPixels(HWND hWnd, const CRect& rc)
+{
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
+    bmi.bmiHeader.biWidth = rc.Width();
+    bmi.bmiHeader.biHeight = -rc.Height();
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    bmi.bmiHeader.biCompression = BI_RGB;
+    HDC hdc = ::GetDC(hWnd);
+    void* bits = nullptr;
+    HBITMAP hbm = ::CreateDIBSection(hdc, &bmi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC hdcMem = ::CreateCompatibleDC(hdc);
+    HGDIOBJ old = ::SelectObject(hdcMem, hbm);
+    ::BitBlt(hdcMem, 0, 0, rc.Width(), rc.Height(), hdc, rc.left, rc.top, SRCCOPY);
+    ::GdiFlush();
+    const auto* p = static_cast<const COLORREF*>(bits);
+    std::vector<COLORREF> pixels(p, p + static_cast<size_t>(rc.Width()) * static_cast<size_t>(rc.Height()));
+    ::SelectObject(hdcMem, old);
+    ::DeleteDC(hdcMem);
+    ::DeleteObject(hbm);
+    ::ReleaseDC(hWnd, hdc);
+    return pixels;
+}
+
+int DifferentPixels(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b)
+{
+    if (a.size() != b.size())
+        return -1;
+    int n = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        n += a[i] != b[i] ? 1 : 0;
+    return n;
+}
+
+// The system's status control with the bar's size, style, font, panes and
+// look, above it in the same frame: what the bar has to look like.
+class ReferenceBar
+{
+public:
+    explicit ReferenceBar(CStatusBar& bar)
+    {
+        CRect rc;
+        bar.GetClientRect(&rc);
+        const CRect rcBar = RectInParent(bar.m_hWnd);
+        const DWORD dwStyle = WS_CHILD | WS_VISIBLE | CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER |
+                              (bar.GetStyle() & SBARS_SIZEGRIP);
+        m_hWnd = ::CreateWindowExW(0, STATUSCLASSNAMEW, nullptr, dwStyle, 0, rcBar.top - 3 * rc.Height(), rc.Width(),
+                                   rc.Height(), ::GetParent(bar.m_hWnd), nullptr, nullptr, nullptr);
+        ::SetWindowTheme(m_hWnd, L" ", L" ");
+        ::SendMessageW(m_hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(bar.GetFont()), FALSE);
+        int edges[16] = {};
+        const int n = static_cast<int>(bar.SendMessage(SB_GETPARTS, 16, reinterpret_cast<LPARAM>(edges)));
+        ::SendMessageW(m_hWnd, SB_SETPARTS, static_cast<WPARAM>(n), reinterpret_cast<LPARAM>(edges));
+    }
+    ~ReferenceBar() { ::DestroyWindow(m_hWnd); }
+    ReferenceBar(const ReferenceBar&) = delete;
+    ReferenceBar& operator=(const ReferenceBar&) = delete;
+
+    void SetText(int nIndex, UINT nType, const wchar_t* text)
+    {
+        ::SendMessageW(m_hWnd, SB_SETTEXTW, static_cast<WPARAM>(nIndex) | nType, reinterpret_cast<LPARAM>(text));
+    }
+    HWND m_hWnd = nullptr;
+};
 
 class StatusBarTest : public testing::Test
 {
@@ -283,6 +352,56 @@ TEST_F(StatusBarTest, RepaintsAndLaysOutOnlyWhatChanged)
 
     EXPECT_FALSE(Bar().SetPaneText(6, L"no such pane"));
     EXPECT_FALSE(Bar().SetPaneText(-1, L"no such pane"));
+}
+
+// A new text is drawn over its pane at once, with no paint of the bar, and the
+// bar looks as the system's control looks with the same texts, both after
+// such a change and after a paint of the whole bar.
+TEST_F(StatusBarTest, DrawsANewTextAtOnceAsTheSystemControlShowsIt)
+{
+    struct Case
+    {
+        int nIndex;
+        UINT nType;  // as the control is told: the message line has no borders
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {1, 0, L"Прошло лет - 98765"},
+        {1, 0, L"Прошло лет - 7"},  // shorter: the longer text's end is gone
+        {0, SBT_NOBORDERS, L"Ready for the next world"},
+        {2, 0, L"Время жизни клетки - бесконечно"},
+        {3, 0, L"CAP"},
+        {0, SBT_NOBORDERS, L""},
+        {5, 0, L"SCRL"},
+    };
+    GuiFixturePump();
+    CRect rc;
+    Bar().GetClientRect(&rc);
+    ReferenceBar reference(Bar());
+    ASSERT_NE(reference.m_hWnd, nullptr);
+    for (int i = 0; i < Bar().GetCount(); ++i)
+        reference.SetText(i, i == 0 ? SBT_NOBORDERS : 0u, ShownText(i).GetString());
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
+        int nPaints = 0;
+        {
+            GuiFixtureMessageSpy spy(Bar().m_hWnd);
+            EXPECT_TRUE(Bar().SetPaneText(c.nIndex, c.text));
+            nPaints = spy.Count(WM_PAINT);
+        }
+        EXPECT_EQ(nPaints, 0);
+        EXPECT_FALSE(::GetUpdateRect(Bar().m_hWnd, nullptr, FALSE));
+        const std::vector<COLORREF> drawn = ClientPixels(Bar().m_hWnd, rc);
+
+        reference.SetText(c.nIndex, c.nType, c.text);
+        GuiFixturePump();
+        const std::vector<COLORREF> expected = ClientPixels(reference.m_hWnd, rc);
+        EXPECT_EQ(DifferentPixels(drawn, expected), 0);
+
+        Bar().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        EXPECT_EQ(DifferentPixels(ClientPixels(Bar().m_hWnd, rc), expected), 0);
+    }
 }
 
 TEST_F(StatusBarTest, ADisabledPaneShowsNoText)

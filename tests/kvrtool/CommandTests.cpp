@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -42,6 +43,8 @@ protected:
         WriteText(m_dir, "multi.rle", "#C Generations\nx = 3, y = 3, rule = B3/S23\nbA$2bo$3o!\n");
         WriteText(m_dir, "highlife.rle", "x = 3, y = 3, rule = B36/S23\nbo$2bo$3o!\n");
         WriteText(m_dir, "wide.cells", "!Name: wide\n" + std::string(600, 'O') + "\n");
+        WriteText(m_dir, "empty.cells", "");
+        std::filesystem::create_directory(m_dir.Path() / "folder.rle");
         WriteWorldFile(m_dir, "existing.kvr", WorldBytes{});
         m_existing = ReadBytes(m_dir.File("existing.kvr"));
         m_before = Sorted(m_dir.Entries());
@@ -98,6 +101,24 @@ TEST_F(KvrtoolFailure, BadPatternsNameTheirPlaceAndKeepAnExistingOutput)
                   In("wide.cells") + ":2:513: the line is 600 cells long; a Kestovar world is 512 wide");
 }
 
+TEST_F(KvrtoolFailure, InputsThatAreNoPatternFileSaySo)
+{
+    ExpectFailure({"import", In("empty.cells"), "-o", In("out.kvr")}, 1, In("empty.cells") + " is empty: it holds no pattern");
+    ExpectFailure({"import", In("folder.rle"), "-o", In("out.kvr")}, 1, In("folder.rle") + " is a folder, not a file");
+    ExpectFailure({"info", In("folder.rle")}, 1, In("folder.rle") + " is a folder, not a file");
+}
+
+TEST_F(KvrtoolFailure, TextFromOutsideIsShownEscaped)
+{
+    ExpectFailure({"gr\x1b[2Jow", In("w.kvr")}, 2, "unknown command \"gr\\x1b[2Jow\"");
+    ExpectFailure({"run", In("w.kvr"), "-n", "1\r\x07" + std::string(10000, '2')}, 2,
+                  "not \"1\\r\\x07" + std::string(57, '2') + "\xE2\x80\xA6\"");
+    const ToolResult missing = RunKvrtool({"info", In("a\x1b]0;title\x07.kvr")});
+    EXPECT_EQ(1, missing.status);
+    EXPECT_EQ(std::string::npos, missing.err.find_first_of("\x1b\x07")) << missing.err;
+    EXPECT_NE(std::string::npos, missing.err.find("a\\x1b]0;title\\x07.kvr")) << missing.err;
+}
+
 TEST_F(KvrtoolFailure, OutputsThatCannotBeWritten)
 {
     const std::string noFolder = In("no-such-folder") + "/out";
@@ -129,6 +150,94 @@ TEST_F(KvrtoolFailure, CommandLinesThatMakeNoSense)
     ExpectFailure({"export", In("w.kvr"), "-o", In("out.rle"), "--zoom", "2"}, 2, "--zoom is for pictures (.png) only");
     ExpectFailure({"export", In("w.kvr"), "-o", In("out.png"), "--zoom", "9"}, 2, "--zoom");
 }
+
+// Every number is decimal, leading zeros included; one out of range is
+// refused with the option's range.
+struct NumberCase
+{
+    const char* name;
+    std::vector<std::string> options;  // after "run W -o OUT", "import P -o OUT" or "export W -o OUT.png"
+    const char* command;
+    int status;
+    std::string message;  // on failure
+    int years = 0, lifetime = 32, zoom = 1;  // of OUT on success
+    int column = -1, row = -1;               // a living cell of OUT on success
+};
+
+class KvrtoolNumbers : public testing::TestWithParam<NumberCase>
+{
+};
+
+TEST_P(KvrtoolNumbers, AreDecimalAndWithinTheirRange)
+{
+    const NumberCase& c = GetParam();
+    TempFolder dir;
+    WriteWorldFile(dir, "w.kvr", WorldBytes{});
+    WriteText(dir, "cell.rle", "x = 1, y = 1\no!\n");
+    const std::string command = c.command;
+    std::vector<std::string> args = {command};
+    if (command == "run")
+        args.insert(args.end(), {PathIn(dir, "w.kvr"), "-o", PathIn(dir, "out.kvr")});
+    else if (command == "import")
+        args.insert(args.end(), {PathIn(dir, "cell.rle"), "-o", PathIn(dir, "out.kvr")});
+    else
+        args.insert(args.end(), {PathIn(dir, "w.kvr"), "-o", PathIn(dir, "out.png")});
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const ToolResult result = RunKvrtool(args);
+    ASSERT_EQ(c.status, result.status) << result.err;
+    if (c.status != 0)
+    {
+        EXPECT_NE(std::string::npos, result.err.find(c.message)) << result.err;
+        EXPECT_EQ((std::vector<std::string>{"cell.rle", "w.kvr"}), Sorted(dir.Entries()));
+        return;
+    }
+    if (command == "export")
+        return;
+    const WorldBytes out = ReadWorldFile(dir, "out.kvr");
+    EXPECT_EQ(c.years, out.years);
+    EXPECT_EQ(c.lifetime, out.lifetime);
+    EXPECT_EQ(c.zoom, out.zoom);
+    if (c.column >= 0)
+    {
+        EXPECT_EQ(c.lifetime, out.field.at(c.row, c.column));
+    }
+}
+
+const std::string kGenerationsRange = "from 0 to 18446744073709551615";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KvrtoolNumbers,
+    testing::Values(
+        NumberCase{"GenerationsWithALeadingZero", {"-n", "010"}, "run", 0, "", 10},
+        NumberCase{"GenerationsWithAnEight", {"-n", "08"}, "run", 0, "", 8},
+        NumberCase{"GenerationsSpelledLong", {"--generations", "0012"}, "run", 0, "", 12},
+        NumberCase{"GenerationsInHex", {"-n", "0x8"}, "run", 2, "--generations: a whole number of generations, 0 or more, not \"0x8\""},
+        NumberCase{"GenerationsTheMost", {"-n", "18446744073709551616"}, "run", 2, kGenerationsRange},
+        NumberCase{"GenerationsFarTooMany", {"-n", "99999999999999999999"}, "run", 2,
+                   "--generations: a whole number of generations " + kGenerationsRange + ", not \"99999999999999999999\""},
+        NumberCase{"GenerationsWithASign", {"-n", "+5"}, "run", 2, "--generations"},
+        NumberCase{"GenerationsWithAnExponent", {"-n", "1e3"}, "run", 2, "--generations"},
+        NumberCase{"LifetimeWithALeadingZero", {"--lifetime", "010"}, "import", 0, "", 0, 10},
+        NumberCase{"LifetimeWithZerosAndAnEight", {"--lifetime", "0008"}, "import", 0, "", 0, 8},
+        NumberCase{"LifetimeTooLarge", {"--lifetime", "256"}, "import", 2, "--lifetime: a whole number from 1 to 255, not \"256\""},
+        NumberCase{"LifetimeZero", {"--lifetime", "000"}, "import", 2, "--lifetime: a whole number from 1 to 255"},
+        NumberCase{"LifetimeInHex", {"--lifetime", "0x10"}, "import", 2, "--lifetime: a whole number from 1 to 255"},
+        NumberCase{"LifetimeHuge", {"--lifetime", "99999999999999999999999"}, "import", 2, "from 1 to 255"},
+        NumberCase{"LifetimeNegative", {"--lifetime", "-1"}, "import", 2, "from 1 to 255"},
+        NumberCase{"ZoomWithALeadingZero", {"--zoom", "04"}, "import", 0, "", 0, 32, 4},
+        NumberCase{"ZoomInHex", {"--zoom", "0x2"}, "import", 2, "--zoom: a whole number from 1 to 4, not \"0x2\""},
+        NumberCase{"ZoomInHexBeyond", {"--zoom", "0x8"}, "import", 2, "--zoom: a whole number from 1 to 4"},
+        NumberCase{"PictureZoomWithALeadingZero", {"--zoom", "08"}, "export", 0, ""},
+        NumberCase{"PictureZoomTooLarge", {"--zoom", "09"}, "export", 2, "--zoom: a whole number from 1 to 8, not \"09\""},
+        NumberCase{"PlaceWithLeadingZeros", {"--at", "010,020"}, "import", 0, "", 0, 32, 1, 10, 20},
+        NumberCase{"PlaceNegativeWraps", {"--at", "-01,-0"}, "import", 0, "", 0, 32, 1, 511, 0},
+        NumberCase{"PlaceInHex", {"--at", "0x10,5"}, "import", 2, "--at: expected COLUMN,ROW"},
+        NumberCase{"PlaceWithBlanks", {"--at", " 1,5"}, "import", 2, "--at: expected COLUMN,ROW"},
+        NumberCase{"PlaceWithThreeNumbers", {"--at", "1,2,3"}, "import", 2, "--at: expected COLUMN,ROW"},
+        NumberCase{"PlaceOutOfRange", {"--at", "99999999999999999999,3"}, "import", 2,
+                   "--at: COLUMN and ROW are whole numbers from -9223372036854775808 to 9223372036854775807, not "
+                   "\"99999999999999999999,3\""}),
+    [](const testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });
 
 TEST(KvrtoolFiles, NamesOutsideAnyCodePageAreReadWrittenAndReported)
 {

@@ -78,6 +78,14 @@ TEST(KvrtoolPatterns, PlaintextShortLinesAndEmptyLinesAreDeadCells)
     EXPECT_EQ((Cells{{0, 0}, {2, 2}}), p.cells);
 }
 
+TEST(KvrtoolPatterns, PlaintextCommentLinesBetweenRowsAreNoRows)
+{
+    const Pattern p = ReadPlaintext("!Name: glider\n.O.\n!between the rows\n..O\n!\nOOO\n!after the cells\n", "g.cells");
+    EXPECT_EQ(3, p.width);
+    EXPECT_EQ(3, p.height);
+    EXPECT_EQ(kGlider, p.cells);
+}
+
 TEST(KvrtoolPatterns, Life106TakesAnyCoordinatesAndDropsRepeats)
 {
     const Pattern p = ReadLife106("#Life 1.06\n#D a comment\n1 -1\n-1 -1\n0 -1\n1 1\n1 1\n", "t.lif");
@@ -119,6 +127,43 @@ INSTANTIATE_TEST_SUITE_P(Cases, KvrtoolPatternFormat,
                                          FormatCase{"O.O\n", "noextension", PatternFormat::Plaintext},
                                          FormatCase{"bo$2bo$3o!", "headerless.RLE", PatternFormat::Rle}));
 
+// Notepad begins a UTF-8 file with a byte order mark: each format reads on
+// after it, as the same format, to the same cells.
+struct MarkCase
+{
+    const char* name;
+    const char* text;
+    PatternFormat format;
+};
+
+class KvrtoolByteOrderMark : public testing::TestWithParam<MarkCase>
+{
+};
+
+TEST_P(KvrtoolByteOrderMark, IsReadPastInEveryFormat)
+{
+    const MarkCase& c = GetParam();
+    const std::string marked = std::string("\xEF\xBB\xBF") + c.text;
+    ASSERT_EQ(c.format, DetectPatternFormat(c.text, "pattern.txt"));
+    EXPECT_EQ(c.format, DetectPatternFormat(marked, "pattern.txt"));
+    const Pattern plain = ReadPattern(c.text, "pattern.txt");
+    const Pattern read = ReadPattern(marked, "pattern.txt");
+    EXPECT_EQ(plain.cells, read.cells);
+    EXPECT_EQ(plain.width, read.width);
+    EXPECT_EQ(plain.height, read.height);
+    EXPECT_EQ(5u, read.cells.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KvrtoolByteOrderMark,
+    testing::Values(MarkCase{"Rle", "x = 3, y = 3, rule = B3/S23\r\nbo$2bo$3o!\r\n", PatternFormat::Rle},
+                    MarkCase{"RleWithComments", "#N Glider\r\nx = 3, y = 3\r\nbo$2bo$3o!\r\n", PatternFormat::Rle},
+                    MarkCase{"Plaintext", ".O.\r\n..O\r\nOOO\r\n", PatternFormat::Plaintext},
+                    MarkCase{"PlaintextWithName", "!Name: glider\r\n.O.\r\n..O\r\nOOO\r\n", PatternFormat::Plaintext},
+                    MarkCase{"Life105", "#Life 1.05\r\n#P 0 0\r\n.*.\r\n..*\r\n***\r\n", PatternFormat::Life105},
+                    MarkCase{"Life106", "#Life 1.06\r\n1 0\r\n2 1\r\n0 2\r\n1 2\r\n2 2\r\n", PatternFormat::Life106}),
+    [](const testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
+
 TEST(KvrtoolRules, ConwaysLifeInItsUsualSpellingsIsTaken)
 {
     for (const char* rule : {"B3/S23", "b3/s23", "B3S23", "S23/B3", "s23b3", "23/3", "B3/S32", " B3 / S23 ", "Life",
@@ -153,7 +198,7 @@ struct BadCase
     std::string text;
     int line;
     int column;
-    const char* message;
+    std::string message;
 };
 
 Pattern ReadAs(PatternFormat format, const std::string& text, const std::string& fileName)
@@ -207,6 +252,21 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadCase{"RleOtherRule", PatternFormat::Rle, "x = 3, y = 3, rule = B36/S23\nbo$2bo$3o!", 1, 22,
                 "rule \"B36/S23\" is not taken: kvrtool takes only B3/S23, Conway's Life"},
+        // Columns count from after a byte order mark.
+        BadCase{"RleOtherRuleAfterAByteOrderMark", PatternFormat::Rle,
+                "\xEF\xBB\xBFx = 3, y = 3, rule = B36/S23\nbo$2bo$3o!", 1, 22,
+                "rule \"B36/S23\" is not taken: kvrtool takes only B3/S23, Conway's Life"},
+        BadCase{"PlaintextAfterAByteOrderMark", PatternFormat::Plaintext, "\xEF\xBB\xBF.O.\n.X.\n", 2, 2,
+                "unexpected 'X': plaintext cells are '.' and 'O'"},
+        // Text of the file in a message: control characters escaped, a NUL
+        // included, a long excerpt cut short.
+        BadCase{"RleRuleWithControlCharacters", PatternFormat::Rle,
+                std::string("x = 3, y = 3, rule = B3\x1b[2J\0S23\x7f\n3o!", 36), 1, 22,
+                "rule \"B3\\x1b[2J\\0S23\\x7f\" is not taken: kvrtool takes only B3/S23, Conway's Life"},
+        BadCase{"RleLongRule", PatternFormat::Rle, "x = 3, y = 3, rule = B" + std::string(100000, '9') + "\n3o!", 1, 22,
+                "rule \"B" + std::string(59, '9') + "\xE2\x80\xA6\" is not taken: kvrtool takes only B3/S23, Conway's Life"},
+        BadCase{"Life105RuleWithBytesThatAreNoText", PatternFormat::Life105, "#Life 1.05\n#R 23/3\xff\xfe\n*\n", 2, 4,
+                "rule \"23/3\\xff\\xfe\" is not taken: kvrtool takes only B3/S23, Conway's Life"},
         BadCase{"RleOtherTorus", PatternFormat::Rle, "#C x\nx = 3, y = 3, rule = B3/S23:T64,64\nbo$2bo$3o!", 2, 22,
                 "rule \"B3/S23:T64,64\": its grid is not the world's 512 x 512 torus (:T512,512)"},
         BadCase{"RleTooWide", PatternFormat::Rle, "x = 600, y = 3\n600o!", 1, 5,

@@ -35,7 +35,7 @@ succeeds() {
 
 # files: the folder's entries, the program's own files left out.
 files() {
-  ls -A | grep -v -e '^out\.txt$' -e '^err\.txt$' | tr '\n' ' '
+  ls -A | grep -a -v -e '^out\.txt$' -e '^err\.txt$' | tr '\n' ' '
 }
 
 # fails STATUS TEXT ARGS...: the command fails with STATUS and one line
@@ -105,6 +105,181 @@ fails 2 "the output's name must end in .rle, .cells, .lif or .png" export g.kvr 
 fails 2 "--generations is required" run g.kvr
 fails 2 "unknown command \"grow\"" grow g.kvr
 cmp -s g.kvr keep.kvr || fail "a failed command changed the world"
+
+# --- What the files around the tool are ------------------------------------------------
+
+on_wine=
+[[ ${tool[${#tool[@]}-1]} == *.exe ]] && on_wine=1
+
+# wait_for FILE TEXT: until FILE holds TEXT (false after a minute, so that a
+# tool that never says it cannot hang the test).
+wait_for() {
+  local i
+  for ((i = 0; i < 600; i++)); do
+    grep -q -F -- "$2" "$1" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# reap PID: waits for a helper process, ended after a minute if it is still there.
+reap() {
+  local i
+  for ((i = 0; i < 600; i++)); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill "$1" 2>/dev/null
+  wait "$1"
+}
+
+# feed FIFO FILE: writes FILE into the FIFO, giving up after a minute without a reader.
+feed() {
+  timeout 60 sh -c 'cat "$1" >"$2"' sh "$2" "$1" || fail "no one read the FIFO $1"
+}
+
+# population WORLD: its living cells, by info --json.
+population() {
+  "${tool[@]}" info --json "$1" </dev/null 2>/dev/null | tr -d '\r' | sed -n 's/.*"population": \([0-9]*\).*/\1/p'
+}
+years() {
+  "${tool[@]}" info --json "$1" </dev/null 2>/dev/null | tr -d '\r' | sed -n 's/.*"years": \(-*[0-9]*\).*/\1/p'
+}
+
+# Standard input as "-", through a pipe and redirected from a file.
+"${tool[@]}" import - -o stdin.kvr <glider.rle >out.txt 2>err.txt || fail "import - from a file: $(cat err.txt)"
+[ "$(population stdin.kvr)" = 5 ] || fail "import - from a file gave $(population stdin.kvr) cells"
+cat glider.rle | "${tool[@]}" import - -o piped.kvr >out.txt 2>err.txt || fail "import - from a pipe: $(cat err.txt)"
+[ "$(population piped.kvr)" = 5 ] || fail "import - from a pipe gave $(population piped.kvr) cells"
+cat g.kvr | "${tool[@]}" info --json - >out.txt 2>err.txt || fail "info - from a pipe: $(cat err.txt)"
+grep -q '"population": 5' out.txt || fail "info - from a pipe: $(cat out.txt)"
+rm -f stdin.kvr piped.kvr
+# Devices: nothing is an empty pattern file, and an endless one is over the limit.
+fails 1 "/dev/null is empty: it holds no pattern" import /dev/null -o out.kvr
+fails 1 "/dev/zero is too large for a pattern file (more than 67108864 bytes)" import /dev/zero -o out.kvr
+fails 1 "/dev/zero is not a Kestovar world: it holds more than 262154 bytes" info /dev/zero
+fails 1 "glider.rle is the pattern file glider.rle itself" import glider.rle -o ./glider.rle
+
+# Memory follows the living cells, not the lines: 64 MiB of blank lines, of
+# one repeated cell and of one long line are each taken or refused within a
+# bound (on the host 200 MB of address space, where the sanitizers' build,
+# which needs more, is not run with it).
+head -c $((64 * 1024 * 1024 - 1)) /dev/zero | tr '\0' '\n' >blank.cells
+{ echo '#Life 1.06'; yes '0 0' | head -c $((64 * 1024 * 1024 - 12)); } >repeated.lif
+head -c $((64 * 1024 * 1024 - 1)) /dev/zero | tr '\0' '.' >long.cells
+limit=()
+if [ -z "$on_wine" ] && (ulimit -v 200000 && "${tool[@]}" --version) >/dev/null 2>&1; then
+  limit=(200000)
+fi
+bounded() {
+  if [ ${#limit[@]} -gt 0 ]; then
+    (ulimit -v "${limit[0]}" && kv "$@")
+  else
+    kv "$@"
+  fi
+}
+bounded import blank.cells -o blank.kvr
+[ -f blank.kvr ] && [ "$(population blank.kvr)" = 0 ] || fail "64 MiB of blank lines: $(cat err.txt)"
+bounded import repeated.lif -o repeated.kvr
+[ -f repeated.kvr ] && [ "$(population repeated.kvr)" = 1 ] || fail "64 MiB of one repeated cell: $(cat err.txt)"
+bounded import long.cells -o long.kvr
+grep -q -F "long.cells:1:513: the line is 67108863 cells long" err.txt || fail "a 64 MiB line: $(cat err.txt)"
+rm -f blank.cells repeated.lif long.cells blank.kvr repeated.kvr
+
+# Two commands on one world, started together: the second waits for the
+# first and no update is lost.
+cp g.kvr race.kvr
+start=$(years race.kvr)
+n=3000
+[ -n "$on_wine" ] && n=30000
+for round in 1 2 3; do
+  "${tool[@]}" run race.kvr -n "$n" </dev/null >/dev/null 2>race1.err &
+  first=$!
+  "${tool[@]}" run race.kvr -n 1 </dev/null >/dev/null 2>race2.err &
+  second=$!
+  wait "$first" || fail "the first of two runs failed: $(cat race1.err)"
+  wait "$second" || fail "the second of two runs failed: $(cat race2.err)"
+done
+[ "$(years race.kvr)" = $((start + 3 * (n + 1))) ] ||
+  fail "two runs at once: year $(years race.kvr), not $((start + 3 * (n + 1)))"
+rm -f race.kvr race1.err race2.err
+
+if [ -z "$on_wine" ]; then
+  # Other ways a pattern comes through a pipe.
+  cat glider.rle | "${tool[@]}" import /dev/stdin -o dev-stdin.kvr >out.txt 2>err.txt || fail "import /dev/stdin: $(cat err.txt)"
+  [ "$(population dev-stdin.kvr)" = 5 ] || fail "import /dev/stdin gave $(population dev-stdin.kvr) cells"
+  "${tool[@]}" import <(cat glider.rle) -o substituted.kvr </dev/null >out.txt 2>err.txt || fail "import <(...): $(cat err.txt)"
+  [ "$(population substituted.kvr)" = 5 ] || fail "import <(...) gave $(population substituted.kvr) cells"
+  rm -f dev-stdin.kvr substituted.kvr
+
+  # A FIFO that no one writes yet: the tool says what it waits for, and takes
+  # the pattern once it comes.
+  mkfifo pattern.fifo
+  "${tool[@]}" import pattern.fifo -o fifo.kvr </dev/null >out.txt 2>fifo.err &
+  importer=$!
+  wait_for fifo.err "kvrtool: waiting for pattern.fifo to be written" || fail "no word of the wait on a FIFO"
+  feed pattern.fifo glider.rle
+  reap "$importer" || fail "import from a FIFO: $(cat fifo.err)"
+  [ "$(population fifo.kvr)" = 5 ] || fail "import from a FIFO gave $(population fifo.kvr) cells"
+
+  # A FIFO as the output is written, not replaced.
+  mkfifo world.fifo
+  cat world.fifo >from-fifo.kvr &
+  reader=$!
+  succeeds run g.kvr -n 0 -o world.fifo
+  reap "$reader"
+  [ -p world.fifo ] || fail "the output FIFO is no longer a FIFO"
+  cmp -s g.kvr from-fifo.kvr || fail "what came through the output FIFO is not the world"
+  rm -f pattern.fifo world.fifo fifo.kvr fifo.err from-fifo.kvr
+
+  # An import into a world that a command holds waits for it: here the
+  # import holds the world while it waits for its pattern, and the run
+  # started after it waits for the import, then runs on the imported world.
+  cp g.kvr held.kvr
+  mkfifo held.fifo
+  "${tool[@]}" import held.fifo -o held.kvr </dev/null >/dev/null 2>held-import.err &
+  importer=$!
+  wait_for held-import.err "waiting for held.fifo" || fail "the import did not wait for its FIFO"
+  "${tool[@]}" run held.kvr -n 4 </dev/null >/dev/null 2>held-run.err &
+  runner=$!
+  wait_for held-run.err "kvrtool: waiting for another kvrtool command to finish with held.kvr" ||
+    fail "the run did not wait for the import: $(cat held-run.err)"
+  feed held.fifo glider.rle
+  reap "$importer" || fail "the held import failed: $(cat held-import.err)"
+  reap "$runner" || fail "the waiting run failed: $(cat held-run.err)"
+  [ "$(years held.kvr)" = 4 ] && [ "$(population held.kvr)" = 5 ] ||
+    fail "the run after the import: year $(years held.kvr), $(population held.kvr) cells"
+  rm -f held.kvr held.fifo held-import.err held-run.err
+
+  # Interrupted at many points of short runs: the world is always whole and
+  # nothing is left beside it.
+  cp g.kvr signalled.kvr
+  signals=(INT TERM HUP)
+  for ((i = 0; i < 150; i++)); do
+    "${tool[@]}" run signalled.kvr -n $((i % 4 * 50)) </dev/null >/dev/null 2>/dev/null &
+    runner=$!
+    sleep "0.00$((i * 7 % 10))"
+    kill -s "${signals[i % 3]}" "$runner" 2>/dev/null
+    wait "$runner" 2>/dev/null
+  done
+  leftover=$(ls -A | grep -a '^~kv' | tr '\n' ' ')
+  [ -z "$leftover" ] || fail "interrupted runs left $leftover"
+  [ "$(population signalled.kvr)" = 5 ] || fail "an interrupted run left the world broken"
+  rm -f signalled.kvr ~kv*.tmp
+
+  # A name is bytes: one that is no UTF-8 is read, written and reported as it is.
+  cp glider.rle $'g\xff.rle'
+  succeeds import $'g\xff.rle' -o $'o\xfe.kvr'
+  [ -f $'o\xfe.kvr' ] || fail "the output named o\\xfe.kvr was not written as that name: $(ls)"
+  [ "$(population $'o\xfe.kvr')" = 5 ] || fail "o\\xfe.kvr holds $(population $'o\xfe.kvr') cells"
+  fails 1 'nope\xff\x1b.kvr was not found.' info $'nope\xff\x1b.kvr'
+  rm -f $'g\xff.rle' $'o\xfe.kvr'
+
+  # The same file by a link is the input too.
+  ln -s glider.rle linked.rle
+  fails 1 "linked.rle is the pattern file glider.rle itself" import glider.rle -o linked.rle
+  rm -f linked.rle
+fi
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failed"

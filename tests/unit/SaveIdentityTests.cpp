@@ -17,6 +17,10 @@
 #include <windows.h>
 #else
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <algorithm>
 #endif
 
 namespace {
@@ -134,6 +138,71 @@ TEST(SaveIdentity, AnExistingFileKeepsItsPermissions)
     struct stat st;
     ASSERT_EQ(0, ::stat(ToPath(path).c_str(), &st));
     EXPECT_EQ(0640u, st.st_mode & 07777);
+    EXPECT_TRUE(services.messages.empty());
+}
+
+std::vector<std::string> EntriesOf(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(SaveIdentity, AFileOfAnotherOwnerKeepsItsOwnerAsRoot)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a file to another owner needs root";
+    TempFolder dir;
+    RecordingServices services;
+    const CString path = dir.File("theirs.kvr");
+    ASSERT_TRUE(WorldOfYear(1)->OnSaveDocument(path));
+    ASSERT_EQ(0, ::chown(ToPath(path).c_str(), 65534, 65534));
+    ASSERT_EQ(0, ::chmod(ToPath(path).c_str(), 0600));
+
+    EXPECT_TRUE(WorldOfYear(2)->OnSaveDocument(path));
+    EXPECT_EQ(2, YearsIn(path));
+    struct stat st;
+    ASSERT_EQ(0, ::stat(ToPath(path).c_str(), &st));
+    EXPECT_EQ(65534u, st.st_uid);
+    EXPECT_EQ(65534u, st.st_gid);
+    EXPECT_EQ(0600u, st.st_mode & 07777);
+    EXPECT_TRUE(services.messages.empty());
+}
+
+TEST(SaveIdentity, ALinkIsSavedThroughToItsTarget)
+{
+    TempFolder dir;
+    RecordingServices services;
+    std::filesystem::create_directory(dir.Path() / "worlds");
+    const CString real = dir.File("worlds/real.kvr");
+    ASSERT_TRUE(WorldOfYear(1)->OnSaveDocument(real));
+    std::filesystem::create_symlink("worlds/real.kvr", dir.Path() / "link.kvr");
+
+    EXPECT_TRUE(WorldOfYear(6)->OnSaveDocument(dir.File("link.kvr")));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.Path() / "link.kvr"));
+    EXPECT_EQ(6, YearsIn(real));
+    EXPECT_EQ((std::vector<std::string>{"link.kvr", "worlds"}), EntriesOf(dir.Path()));
+    EXPECT_EQ((std::vector<std::string>{"real.kvr"}), EntriesOf(dir.Path() / "worlds"));
+    EXPECT_TRUE(services.messages.empty());
+}
+
+TEST(SaveIdentity, ADeviceIsWrittenAndNotReplacedAsRoot)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making a device node needs root";
+    TempFolder dir;
+    RecordingServices services;
+    const CString node = dir.File("null");
+    ASSERT_EQ(0, ::mknod(ToPath(node).c_str(), S_IFCHR | 0666, makedev(1, 3)));
+
+    EXPECT_TRUE(WorldOfYear(3)->OnSaveDocument(node));
+    struct stat st;
+    ASSERT_EQ(0, ::stat(ToPath(node).c_str(), &st));
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    EXPECT_EQ(makedev(1, 3), st.st_rdev);
+    EXPECT_EQ((std::vector<std::string>{"null"}), EntriesOf(dir.Path()));
     EXPECT_TRUE(services.messages.empty());
 }
 

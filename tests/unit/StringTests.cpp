@@ -202,6 +202,43 @@ TEST(String, ToUtf8WritesOnlyWellFormedText)
     }
 }
 
+// Names that are bytes: well-formed UTF-8 decodes as FromUtf8 decodes it, each
+// byte of a malformed part becomes U+DC80 + (byte - 0x80), and the text
+// written back is the bytes again.
+TEST(String, EscapedConversionsGiveBackAnyBytes)
+{
+    struct Case
+    {
+        const char* bytes;
+        std::vector<unsigned> units;
+    };
+    const Case cases[] = {
+        {"plain.kvr", {'p', 'l', 'a', 'i', 'n', '.', 'k', 'v', 'r'}},
+        {"\xD0\x9C\xE2\x98\xBA\xF0\x9F\x98\x80", {0x41C, 0x263A, 0xD83D, 0xDE00}},
+        {"g\xff.rle", {'g', 0xDCFF, '.', 'r', 'l', 'e'}},
+        {"\x80", {0xDC80}},
+        {"\xC0\x80", {0xDCC0, 0xDC80}},
+        {"\xED\xB2\x80", {0xDCED, 0xDCB2, 0xDC80}},
+        {"\xE2\x82" "A", {0xDCE2, 0xDC82, 'A'}},
+        {"\xF0\x9F\x98", {0xDCF0, 0xDC9F, 0xDC98}},
+        {"\xF4\x90\x80\x80", {0xDCF4, 0xDC90, 0xDC80, 0xDC80}},
+        {"\xC3\xC3\xA9", {0xDCC3, 0xE9}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)));
+        const CString s = CString::FromUtf8Escaped(c.bytes);
+        std::vector<unsigned> units;
+        for (int i = 0; i < s.GetLength(); ++i)
+            units.push_back(static_cast<std::uint16_t>(s[i]));
+        EXPECT_EQ(c.units, units);
+        EXPECT_EQ(std::string(c.bytes), s.ToUtf8Escaped());
+    }
+    // Lone surrogates that stand for no byte have no form but U+FFFD.
+    const std::vector<TCHAR> lone = {0xDC7F, 0xDD00, 0xD83D, 'A'};
+    EXPECT_EQ("\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD" "A", CString(lone.data(), 4).ToUtf8Escaped());
+}
+
 TEST(String, ComparesWithAPlainStringAsWithAnother)
 {
     struct Case

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cctype>
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,8 +12,10 @@
 #include "tools/kvrtool/PatternReader.h"
 #include "tools/kvrtool/PatternWriter.h"
 #include "tools/kvrtool/PicturePng.h"
+#include "tools/kvrtool/Printable.h"
 #include "tools/kvrtool/Progress.h"
 #include "tools/kvrtool/WorldFiles.h"
+#include "tools/kvrtool/WorldLock.h"
 #include "world/Generation.h"
 #include "world/KestovarDoc.h"
 
@@ -40,6 +43,7 @@ struct InfoOptions
 struct RunOptions
 {
     std::string world;
+    std::string generationsText;
     std::uint64_t generations = 0;
     std::string output;
     bool quiet = false;
@@ -51,8 +55,10 @@ struct ImportOptions
     std::string output;
     std::string at;
     bool centre = false;
+    std::string lifetimeText;
     int lifetime = kDefaultLifetime;
     bool infinite = false;
+    std::string zoomText;
     int zoom = 1;
 };
 
@@ -60,6 +66,7 @@ struct ExportOptions
 {
     std::string world;
     std::string output;
+    std::string zoomText;
     int zoom = 0;  // 0: the world's magnification
 };
 
@@ -112,33 +119,104 @@ std::optional<ExportFormat> FormatOf(const std::string& path)
     return std::nullopt;
 }
 
-// "COLUMN,ROW", each any whole number, taken modulo the world's size.
+enum class NumberRead
+{
+    ok,
+    notANumber,  // anything but an optional '-' and decimal digits
+    outOfRange,
+};
+
+// A whole number in decimal (leading zeros too: "010" is ten) from lo to hi.
+NumberRead ReadDecimal(const std::string& text, long long lo, unsigned long long hi, long long& value)
+{
+    size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative)
+        ++i;
+    if (i == text.size() || text.find_first_not_of("0123456789", i) != std::string::npos)
+        return NumberRead::notANumber;
+    unsigned long long magnitude = 0;
+    bool overflow = false;
+    for (; i < text.size(); ++i)
+    {
+        const unsigned digit = static_cast<unsigned>(text[i] - '0');
+        if (magnitude > (~0ull - digit) / 10)
+            overflow = true;
+        else
+            magnitude = magnitude * 10 + digit;
+    }
+    if (overflow)
+        return NumberRead::outOfRange;
+    if (negative && magnitude != 0)
+    {
+        // -lo, without overflow for the least long long.
+        const unsigned long long most = lo < 0 ? static_cast<unsigned long long>(-(lo + 1)) + 1 : 0;
+        if (magnitude > most)
+            return NumberRead::outOfRange;
+        value = magnitude == most ? lo : -static_cast<long long>(magnitude);
+        return NumberRead::ok;
+    }
+    if (magnitude > hi || (lo > 0 && magnitude < static_cast<unsigned long long>(lo)))
+        return NumberRead::outOfRange;
+    value = static_cast<long long>(magnitude);
+    return NumberRead::ok;
+}
+
+std::string Quoted(const std::string& text)
+{
+    return "\"" + Printable(text, kExcerptCharacters) + "\"";
+}
+
+// The range of a number option, as its messages give it.
+std::string RangeText(long long lo, unsigned long long hi)
+{
+    return std::to_string(lo) + " to " + std::to_string(hi);
+}
+
+// A check of a number option's text; the option keeps the text, converted
+// once the command line has been read.
+CLI::Validator DecimalIn(long long lo, unsigned long long hi)
+{
+    return CLI::Validator(
+        [lo, hi](std::string& text) {
+            long long value = 0;
+            if (ReadDecimal(text, lo, hi, value) == NumberRead::ok)
+                return std::string();
+            return "a whole number from " + RangeText(lo, hi) + ", not " + Quoted(text);
+        },
+        "INT in [" + std::to_string(lo) + " - " + std::to_string(hi) + "]");
+}
+
+long long Decimal(const std::string& text, long long fallback)
+{
+    long long value = fallback;
+    if (!text.empty())
+        ReadDecimal(text, LLONG_MIN, ULLONG_MAX, value);
+    return value;
+}
+
+// "COLUMN,ROW", each a whole number, taken modulo the world's size.
 std::pair<int, int> ParsePlace(const std::string& text)
 {
     const size_t comma = text.find(',');
-    auto number = [](const std::string& s, int& value) {
-        size_t used = 0;
-        try
-        {
-            const long long v = std::stoll(s, &used);
-            value = static_cast<int>(((v % kWorldSize) + kWorldSize) % kWorldSize);
-        }
-        catch (const std::exception&)
-        {
-            return false;
-        }
-        return used == s.size() && !s.empty() && !std::isspace(static_cast<unsigned char>(s.front()));
-    };
-    int column = 0, row = 0;
-    if (comma == std::string::npos || !number(text.substr(0, comma), column) || !number(text.substr(comma + 1), row))
-        throw UsageError("--at: expected COLUMN,ROW, for example --at 100,400, not \"" + text + "\"");
-    return {column, row};
+    long long column = 0, row = 0;
+    const NumberRead c = comma == std::string::npos ? NumberRead::notANumber
+                                                    : ReadDecimal(text.substr(0, comma), LLONG_MIN, LLONG_MAX, column);
+    const NumberRead r = comma == std::string::npos ? NumberRead::notANumber
+                                                    : ReadDecimal(text.substr(comma + 1), LLONG_MIN, LLONG_MAX, row);
+    if (c == NumberRead::notANumber || r == NumberRead::notANumber)
+        throw UsageError("--at: expected COLUMN,ROW, for example --at 100,400, not " + Quoted(text));
+    if (c == NumberRead::outOfRange || r == NumberRead::outOfRange)
+        throw UsageError("--at: COLUMN and ROW are whole numbers from " + RangeText(LLONG_MIN, LLONG_MAX) + ", not " +
+                         Quoted(text));
+    auto wrapped = [](long long v) { return static_cast<int>(((v % kWorldSize) + kWorldSize) % kWorldSize); };
+    return {wrapped(column), wrapped(row)};
 }
 
-int Info(const InfoOptions& options, std::ostream& out)
+int Info(const InfoOptions& options, std::ostream& out, std::ostream& err)
 {
     auto world = MakeWorld();
-    ReadWorld(options.world, *world);
+    ReadWorld(options.world, *world, err);
     const int population = CountLiving(world->m_cells);
     const std::optional<CellBox> box = LivingBox(world->m_cells);
     const bool infinite = world->m_bInfinite;
@@ -172,10 +250,14 @@ int Info(const InfoOptions& options, std::ostream& out)
 
 int Run(const RunOptions& options, std::ostream& err, bool errIsTerminal)
 {
-    auto world = MakeWorld();
-    ReadWorld(options.world, *world);
-    // A long run is not begun for an output that cannot be written.
     const std::string& target = options.output.empty() ? options.world : options.output;
+    if (target == "-")
+        throw UsageError("run: a world read from standard input is written to the file given with -o");
+    // Another command writing the target waits until this one's result is in place.
+    const WorldLock lock(target, err);
+    auto world = MakeWorld();
+    ReadWorld(options.world, *world, err);
+    // A long run is not begun for an output that cannot be written.
     CheckWritable(target);
     struct Masks
     {
@@ -201,13 +283,15 @@ int Run(const RunOptions& options, std::ostream& err, bool errIsTerminal)
     return 0;
 }
 
-int Import(const ImportOptions& options)
+int Import(const ImportOptions& options, std::ostream& err)
 {
     std::optional<std::pair<int, int>> place;
     if (!options.at.empty())
         place = ParsePlace(options.at);
-    const std::string text = ReadTextFile(options.pattern);
-    const Pattern pattern = ReadPattern(text, options.pattern);
+    CheckNotTheInput(options.pattern, options.output, "pattern file");
+    const WorldLock lock(options.output, err);
+    const std::string text = ReadTextFile(options.pattern, err);
+    const Pattern pattern = ReadPattern(text, ShownPath(options.pattern));
     auto world = MakeWorld();
     world->m_nZoom = options.zoom;
     world->m_nLifetime = static_cast<std::uint8_t>(options.lifetime);
@@ -218,15 +302,17 @@ int Import(const ImportOptions& options)
     return 0;
 }
 
-int Export(const ExportOptions& options)
+int Export(const ExportOptions& options, std::ostream& err)
 {
     const std::optional<ExportFormat> format = FormatOf(options.output);
     if (!format)
         throw UsageError(options.output + ": the output's name must end in .rle, .cells, .lif or .png");
     if (options.zoom != 0 && *format != ExportFormat::Png)
         throw UsageError("--zoom is for pictures (.png) only");
+    CheckNotTheInput(options.world, options.output, "world file");
+    const WorldLock lock(options.output, err);
     auto world = MakeWorld();
-    ReadWorld(options.world, *world);
+    ReadWorld(options.world, *world, err);
     std::string bytes;
     switch (*format)
     {
@@ -276,6 +362,8 @@ int RunTool(int argc, const char* const* argv, std::ostream& out, std::ostream& 
                  "and pictures, and run from the command line.",
                  "kvrtool");
     app.set_version_flag("--version", kToolVersion);
+    // A path such as /dev/stdin is a path on every system, never a /switch.
+    app.allow_windows_style_options(false);
     app.require_subcommand(1);
 
     InfoOptions info;
@@ -286,12 +374,24 @@ int RunTool(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     RunOptions run;
     CLI::App* runCommand = app.add_subcommand("run", "Advance a world N generations with the program's own step");
     runCommand->add_option("world", run.world, "World file (.kvr)")->required();
-    runCommand->add_option("-n,--generations", run.generations, "Generations to run; the year counter advances as many")
+    runCommand->add_option("-n,--generations", run.generationsText, "Generations to run; the year counter advances as many")
         ->required()
         ->check(CLI::Validator(
             [](std::string& value) {
-                const bool digits = !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
-                return digits ? std::string() : "a whole number of generations, 0 or more, not \"" + value + "\"";
+                long long n = 0;
+                switch (ReadDecimal(value, 0, ULLONG_MAX, n))
+                {
+                case NumberRead::ok:
+                    return std::string();
+                case NumberRead::outOfRange:
+                    if (value[0] != '-')
+                        return "a whole number of generations from " + RangeText(0, ULLONG_MAX) + ", not " +
+                               Quoted(value);
+                    break;
+                case NumberRead::notANumber:
+                    break;
+                }
+                return "a whole number of generations, 0 or more, not " + Quoted(value);
             },
             "N"));
     runCommand->add_option("-o,--output", run.output,
@@ -308,11 +408,11 @@ int RunTool(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     CLI::Option* centre =
         importCommand->add_flag("--centre,--center", import.centre, "Put the pattern in the middle of the world (the default)");
     at->excludes(centre);
-    importCommand->add_option("--lifetime", import.lifetime, "Lifetime of the living cells and of every newborn (default 32)")
-        ->check(CLI::Range(1, 255));
+    importCommand->add_option("--lifetime", import.lifetimeText, "Lifetime of the living cells and of every newborn (default 32)")
+        ->check(DecimalIn(1, 255));
     importCommand->add_flag("--infinite", import.infinite, "Turn the infinite switch on: cells do not age");
-    importCommand->add_option("--zoom", import.zoom, "Magnification the program shows the world at (default 1)")
-        ->check(CLI::Range(1, kMaxZoom));
+    importCommand->add_option("--zoom", import.zoomText, "Magnification the program shows the world at (default 1)")
+        ->check(DecimalIn(1, kMaxZoom));
 
     ExportOptions exportOptions;
     CLI::App* exportCommand =
@@ -320,8 +420,8 @@ int RunTool(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     exportCommand->add_option("world", exportOptions.world, "World file (.kvr)")->required();
     exportCommand->add_option("-o,--output", exportOptions.output, "File to write; its extension chooses the format")
         ->required();
-    exportCommand->add_option("--zoom", exportOptions.zoom, "Pixels per cell of a picture (default: the world's magnification)")
-        ->check(CLI::Range(1, kMaxPictureZoom));
+    exportCommand->add_option("--zoom", exportOptions.zoomText, "Pixels per cell of a picture (default: the world's magnification)")
+        ->check(DecimalIn(1, kMaxPictureZoom));
 
     // A word that is no command would otherwise be reported as a missing one.
     const auto isCommand = [&app](const std::string& word) {
@@ -332,7 +432,7 @@ int RunTool(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     };
     if (argc > 1 && argv[1][0] != '-' && !isCommand(argv[1]))
     {
-        err << "kvrtool: unknown command \"" << argv[1] << "\"; the commands are info, run, import and export\n";
+        err << "kvrtool: unknown command " << Quoted(argv[1]) << "; the commands are info, run, import and export\n";
         return kBadCommandLine;
     }
     try
@@ -353,33 +453,38 @@ int RunTool(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     }
     catch (const CLI::ParseError& e)
     {
-        err << "kvrtool: " << OneLine(e.what()) << " (see kvrtool --help)\n";
+        err << "kvrtool: " << Printable(OneLine(e.what())) << " (see kvrtool --help)\n";
         return kBadCommandLine;
     }
+    // Checked by their validators: decimal, within range.
+    run.generations = static_cast<std::uint64_t>(Decimal(run.generationsText, 0));
+    import.lifetime = static_cast<int>(Decimal(import.lifetimeText, kDefaultLifetime));
+    import.zoom = static_cast<int>(Decimal(import.zoomText, 1));
+    exportOptions.zoom = static_cast<int>(Decimal(exportOptions.zoomText, 0));
 
     try
     {
         if (*infoCommand)
-            return Info(info, out);
+            return Info(info, out, err);
         if (*runCommand)
             return Run(run, err, errIsTerminal);
         if (*importCommand)
-            return Import(import);
-        return Export(exportOptions);
+            return Import(import, err);
+        return Export(exportOptions, err);
     }
     catch (const UsageError& e)
     {
-        err << "kvrtool: " << OneLine(e.what()) << "\n";
+        err << "kvrtool: " << Printable(OneLine(e.what())) << "\n";
         return kBadCommandLine;
     }
     catch (const PatternError& e)
     {
-        err << "kvrtool: " << OneLine(e.what()) << "\n";
+        err << "kvrtool: " << Printable(OneLine(e.what())) << "\n";
         return kFailed;
     }
     catch (const ToolError& e)
     {
-        err << "kvrtool: " << OneLine(e.what()) << "\n";
+        err << "kvrtool: " << Printable(OneLine(e.what())) << "\n";
         return kFailed;
     }
     catch (const std::bad_alloc&)

@@ -6,30 +6,62 @@
 #include <set>
 #include <vector>
 
+#include "tools/kvrtool/Printable.h"
+
 namespace {
 
 struct Line
 {
     std::string_view text;  // without the line break
-    int number;             // from 1
+    int number = 0;         // from 1
 };
 
-std::vector<Line> SplitLines(std::string_view text)
+// The lines of a text one at a time, none of them kept: memory does not grow
+// with the number of lines.
+class Lines
 {
-    std::vector<Line> lines;
-    int number = 1;
-    while (!text.empty())
+public:
+    explicit Lines(std::string_view text) : m_rest(text) {}
+
+    bool Next(Line& line)
     {
-        const size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.push_back({line, number++});
-        if (end == std::string_view::npos)
-            break;
-        text.remove_prefix(end + 1);
+        if (m_rest.empty())
+            return false;
+        const size_t end = m_rest.find('\n');
+        std::string_view text = m_rest.substr(0, end);
+        if (!text.empty() && text.back() == '\r')
+            text.remove_suffix(1);
+        m_rest.remove_prefix(end == std::string_view::npos ? m_rest.size() : end + 1);
+        line = {text, ++m_number};
+        m_lastLength = text.size();
+        return true;
     }
-    return lines;
+
+    // The place just after the last character of the file; reads the lines left.
+    std::pair<int, int> End()
+    {
+        Line line;
+        while (Next(line))
+        {
+        }
+        if (m_number == 0)
+            return {1, 1};
+        return {m_number, static_cast<int>(m_lastLength) + 1};
+    }
+
+private:
+    std::string_view m_rest;
+    int m_number = 0;
+    size_t m_lastLength = 0;
+};
+
+// A UTF-8 byte order mark, as Notepad writes one, is no part of the pattern.
+std::string_view WithoutByteOrderMark(std::string_view text)
+{
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kMark.size()) == kMark)
+        text.remove_prefix(kMark.size());
+    return text;
 }
 
 bool IsSpace(char ch)
@@ -85,14 +117,6 @@ int ColumnOf(const Line& line, std::string_view part)
     return static_cast<int>(part.data() - line.text.data()) + 1;
 }
 
-// The place just after the last character of the file.
-std::pair<int, int> EndOf(const std::vector<Line>& lines)
-{
-    if (lines.empty())
-        return {1, 1};
-    return {lines.back().number, static_cast<int>(lines.back().text.size()) + 1};
-}
-
 constexpr long long kMaxCoordinate = 1000000000;
 
 // Reads an optionally signed whole number at the front of s, advancing s;
@@ -142,6 +166,13 @@ public:
             throw PatternError(m_fileName, line, column,
                                "the cells spread over more than 512 lines; a Kestovar world is 512 tall");
         m_pattern.cells.emplace_back(static_cast<int>(x), static_cast<int>(y));
+        // Repeated cells are dropped now and then: within 512 x 512 there are
+        // at most that many different ones, however long the file.
+        if (m_pattern.cells.size() >= m_nextTidy)
+        {
+            m_pattern.Normalize();
+            m_nextTidy = std::max(kFirstTidy, 2 * m_pattern.cells.size());
+        }
     }
 
     Pattern Take()
@@ -161,8 +192,11 @@ public:
     }
 
 private:
+    static constexpr size_t kFirstTidy = 1 << 20;
+
     const std::string& m_fileName;
     Pattern m_pattern;
+    size_t m_nextTidy = kFirstTidy;
     long long m_minX = 0, m_maxX = 0, m_minY = 0, m_maxY = 0;
 };
 
@@ -321,7 +355,7 @@ std::optional<std::string> RuleRefusal(std::string_view rule)
         r.resize(colon);
     }
     std::set<int> birth, survival;
-    const std::string shown(Trim(rule));
+    const std::string shown = Printable(Trim(rule), kExcerptCharacters);
     if (!ParseBirthSurvival(r, birth, survival) || birth != std::set<int>{3} || survival != std::set<int>{2, 3})
         return "rule \"" + shown + "\" is not taken: kvrtool takes only B3/S23, Conway's Life";
     if (!grid.empty() && grid != "t512,512" && grid != "t512")
@@ -331,16 +365,18 @@ std::optional<std::string> RuleRefusal(std::string_view rule)
 
 PatternFormat DetectPatternFormat(std::string_view text, std::string_view fileName)
 {
-    const std::vector<Line> lines = SplitLines(text);
-    if (!lines.empty())
+    Lines lines(WithoutByteOrderMark(text));
+    Line line;
+    bool more = lines.Next(line);
+    if (more)
     {
-        const std::string_view first = Trim(lines.front().text);
+        const std::string_view first = Trim(line.text);
         if (StartsWith(first, "#Life 1.06"))
             return PatternFormat::Life106;
         if (StartsWith(first, "#Life 1.05"))
             return PatternFormat::Life105;
     }
-    for (const Line& line : lines)
+    for (; more; more = lines.Next(line))
     {
         const std::string_view t = Trim(line.text);
         if (t.empty() || t.front() == '#')
@@ -377,16 +413,17 @@ Pattern ReadPattern(std::string_view text, const std::string& fileName)
 
 Pattern ReadRle(std::string_view text, const std::string& fileName)
 {
-    const std::vector<Line> lines = SplitLines(text);
-    size_t i = 0;
-    while (i < lines.size() && (IsBlank(lines[i].text) || Trim(lines[i].text).front() == '#'))
-        ++i;
-    if (i == lines.size())
+    Lines lines(WithoutByteOrderMark(text));
+    Line headerLine;
+    bool found = false;
+    while (!found && lines.Next(headerLine))
+        found = !IsBlank(headerLine.text) && Trim(headerLine.text).front() != '#';
+    if (!found)
     {
-        const auto [line, column] = EndOf(lines);
+        const auto [line, column] = lines.End();
         throw PatternError(fileName, line, column, "no header line \"x = WIDTH, y = HEIGHT, rule = B3/S23\"");
     }
-    const RleHeader header = ReadRleHeader(lines[i], fileName);
+    const RleHeader header = ReadRleHeader(headerLine, fileName);
     Pattern pattern;
     pattern.width = header.width;
     pattern.height = header.height;
@@ -394,9 +431,8 @@ Pattern ReadRle(std::string_view text, const std::string& fileName)
     long long count = 0;
     bool haveCount = false;
     int countLine = 0, countColumn = 0;
-    for (++i; i < lines.size(); ++i)
+    for (Line line; lines.Next(line);)
     {
-        const Line& line = lines[i];
         if (!haveCount && StartsWith(Trim(line.text), "#"))
             continue;
         for (size_t k = 0; k < line.text.size(); ++k)
@@ -452,7 +488,7 @@ Pattern ReadRle(std::string_view text, const std::string& fileName)
             }
         }
     }
-    const auto [line, column] = EndOf(lines);
+    const auto [line, column] = lines.End();
     throw PatternError(fileName, line, column, "the cells end without the closing '!'");
 }
 
@@ -462,7 +498,8 @@ Pattern ReadPlaintext(std::string_view text, const std::string& fileName)
 {
     Pattern pattern;
     int y = 0;
-    for (const Line& line : SplitLines(text))
+    Lines lines(WithoutByteOrderMark(text));
+    for (Line line; lines.Next(line);)
     {
         if (StartsWith(line.text, "!"))
             continue;
@@ -499,13 +536,13 @@ Pattern ReadPlaintext(std::string_view text, const std::string& fileName)
 
 Pattern ReadLife106(std::string_view text, const std::string& fileName)
 {
-    const std::vector<Line> lines = SplitLines(text);
-    if (lines.empty() || !StartsWith(Trim(lines.front().text), "#Life 1.06"))
+    Lines lines(WithoutByteOrderMark(text));
+    Line line;
+    if (!lines.Next(line) || !StartsWith(Trim(line.text), "#Life 1.06"))
         throw PatternError(fileName, 1, 1, "expected the first line \"#Life 1.06\"");
     CellSpread spread(fileName);
-    for (size_t i = 1; i < lines.size(); ++i)
+    while (lines.Next(line))
     {
-        const Line& line = lines[i];
         std::string_view rest = line.text;
         while (!rest.empty() && IsSpace(rest.front()))
             rest.remove_prefix(1);
@@ -536,15 +573,15 @@ Pattern ReadLife106(std::string_view text, const std::string& fileName)
 
 Pattern ReadLife105(std::string_view text, const std::string& fileName)
 {
-    const std::vector<Line> lines = SplitLines(text);
-    if (lines.empty() || !StartsWith(Trim(lines.front().text), "#Life 1.05"))
+    Lines lines(WithoutByteOrderMark(text));
+    Line line;
+    if (!lines.Next(line) || !StartsWith(Trim(line.text), "#Life 1.05"))
         throw PatternError(fileName, 1, 1, "expected the first line \"#Life 1.05\"");
     CellSpread spread(fileName);
     long long blockX = 0, blockY = 0;
     long long row = 0;
-    for (size_t i = 1; i < lines.size(); ++i)
+    while (lines.Next(line))
     {
-        const Line& line = lines[i];
         const std::string_view t = Trim(line.text);
         if (t.empty())
             continue;

@@ -10,13 +10,14 @@
 
 #include "framework/core/String.h"
 
-// The command line comes in UTF-16 and goes on in UTF-8; so does what is written to the console.
+// The command line comes in UTF-16 and goes on in UTF-8 (a lone surrogate of a
+// name as the byte it stands for); so does what is written to the console.
 int wmain(int argc, wchar_t** argv)
 {
     ::SetConsoleOutputCP(CP_UTF8);
     std::vector<std::string> args;
     for (int i = 0; i < argc; ++i)
-        args.push_back(CString(argv[i]).ToUtf8());
+        args.push_back(CString(argv[i]).ToUtf8Escaped());
     std::vector<const char*> pointers;
     for (const std::string& arg : args)
         pointers.push_back(arg.c_str());

@@ -249,9 +249,18 @@
     return true;
   }
 
+  // How many files are being read; the body's data-reading says it, so that
+  // whoever drives the page can wait until a file has been taken.
+  let reading = 0;
+
   async function takeFile(file) {
-    const bytes = new Uint8Array(await file.arrayBuffer());
-    return isPattern(file.name) ? importPattern(bytes, file.name) : openWorld(bytes, file.name);
+    document.body.dataset.reading = String(++reading);
+    try {
+      const bytes = new Uint8Array(await file.arrayBuffer());
+      return isPattern(file.name) ? importPattern(bytes, file.name) : openWorld(bytes, file.name);
+    } finally {
+      document.body.dataset.reading = String(--reading);
+    }
   }
 
   function save() {
@@ -439,8 +448,13 @@
     // Files dropped on the page open one after another; the last that opens remains.
     document.addEventListener('drop', async (e) => {
       e.preventDefault();
-      for (const file of Array.from(e.dataTransfer.files))
-        await takeFile(file);
+      document.body.dataset.reading = String(++reading);
+      try {
+        for (const file of Array.from(e.dataTransfer.files))
+          await takeFile(file);
+      } finally {
+        document.body.dataset.reading = String(--reading);
+      }
     });
     window.addEventListener('hashchange', () => { linkPattern(); });
   }

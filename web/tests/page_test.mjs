@@ -101,13 +101,15 @@ class Session {
   async openWorld(path) {
     const input = await this.page.$('#open-file');
     await input.uploadFile(path);
-    await this.page.waitForFunction(() => document.getElementById('open-file').value === '');
+    await this.page.waitForFunction(() => document.getElementById('open-file').value === '' &&
+      (document.body.dataset.reading ?? '0') === '0');
   }
 
   async importPattern(path) {
     const input = await this.page.$('#import-file');
     await input.uploadFile(path);
-    await this.page.waitForFunction(() => document.getElementById('import-file').value === '');
+    await this.page.waitForFunction(() => document.getElementById('import-file').value === '' &&
+      (document.body.dataset.reading ?? '0') === '0');
   }
 
   // The message box's text, or null when none is open; closes it.
@@ -285,7 +287,10 @@ const cases = {
         for (const { name, base64 } of list)
           transfer.items.add(new File([Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))], name));
         document.getElementById('view').dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
-        await new Promise((r) => setTimeout(r, 500));
+        await new Promise((resolve) => {
+          const done = () => (document.body.dataset.reading === '0' ? resolve() : setTimeout(done, 20));
+          done();
+        });
       }, files.map(([name, bytes]) => ({ name, base64: Buffer.from(bytes).toString('base64') })));
       const first = worldBytes({ years: 1, cells: [[1, 1, 9]] });
       const last = worldBytes({ zoom: 2, years: 2, lifetime: 50, cells: [[2, 2, 50]] });
@@ -421,9 +426,10 @@ const cases = {
       const s = session;
       const requests = [];
       s.page.on('request', (r) => requests.push(r.url()));
+      // The first visit installs the service worker; the next one is served through it.
+      await s.page.evaluate(async () => { await navigator.serviceWorker.ready; });
       await s.page.reload({ waitUntil: 'load' });
       await s.page.waitForSelector('body[data-ready="true"]');
-      await s.page.evaluate(async () => { await navigator.serviceWorker.ready; });
       await s.page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
       const origin = new URL(s.url).origin;
       for (const url of requests)

@@ -2,11 +2,13 @@
 #include "framework/core/File.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 
 #include "framework/core/FilePath.h"
@@ -23,9 +25,15 @@ int CauseOf(long err)
     return CFileException::ErrnoToException(static_cast<int>(err));
 }
 
+// A name is bytes: those that are not UTF-8 pass through as lone surrogates.
 std::string Native(LPCTSTR psz)
 {
-    return CString(psz).ToUtf8();
+    return CString(psz).ToUtf8Escaped();
+}
+
+CString FromNative(const std::string& name)
+{
+    return CString::FromUtf8Escaped(name.c_str());
 }
 
 void Fill(CFileException* pError, long err, LPCTSTR pszFileName)
@@ -84,6 +92,20 @@ BOOL CFile::Open(LPCTSTR pszFileName, UINT nOpenFlags, CFileException* pError)
     }
     m_hFile = fd;
     m_strFileName = fullPath;
+    return TRUE;
+}
+
+BOOL CFile::OpenStandardInput(CFileException* pError)
+{
+    Abort();
+    const int fd = ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0)
+    {
+        Fill(pError, LastError(), _T(""));
+        return FALSE;
+    }
+    m_hFile = fd;
+    m_strFileName.Empty();
     return TRUE;
 }
 
@@ -173,7 +195,17 @@ void CFile::ThrowLastError() const
 BOOL CFile::CanWriteExisting(LPCTSTR pszFileName, CFileException* pError)
 {
     const CString path = AfxFullPath(pszFileName);
-    const int fd = ::open(Native(path).c_str(), O_WRONLY | O_CLOEXEC);
+    const std::string native = Native(path);
+    // Opening a FIFO to try it would end what its reader reads: asked instead.
+    struct stat st;
+    if (::stat(native.c_str(), &st) == 0 && S_ISFIFO(st.st_mode))
+    {
+        if (::faccessat(AT_FDCWD, native.c_str(), W_OK, AT_EACCESS) == 0)
+            return TRUE;
+        Fill(pError, LastError(), path);
+        return FALSE;
+    }
+    const int fd = ::open(native.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0)
     {
         Fill(pError, LastError(), path);
@@ -189,6 +221,50 @@ bool CFile::Exists(LPCTSTR pszFileName)
     return ::stat(Native(AfxFullPath(pszFileName)).c_str(), &st) == 0;
 }
 
+CFile::Kind CFile::KindOf(LPCTSTR pszFileName)
+{
+    struct stat st;
+    if (::stat(Native(AfxFullPath(pszFileName)).c_str(), &st) != 0)
+        return Kind::none;
+    if (S_ISREG(st.st_mode))
+        return Kind::regular;
+    return S_ISDIR(st.st_mode) ? Kind::folder : Kind::other;
+}
+
+CString CFile::ResolveLinks(LPCTSTR pszFileName)
+{
+    const CString full = AfxFullPath(pszFileName);
+    std::string path = Native(full);
+    if (char* real = ::realpath(path.c_str(), nullptr))
+    {
+        path = real;
+        std::free(real);
+        return FromNative(path);
+    }
+    // A link to a missing file: followed link by link, as far as links go.
+    CString current = full;
+    for (int hop = 0; hop < 40; ++hop)
+    {
+        std::string target(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(Native(current).c_str(), target.data(), target.size());
+        if (n <= 0 || static_cast<size_t>(n) >= target.size())
+            break;
+        target.resize(static_cast<size_t>(n));
+        CString next = FromNative(target);
+        if (!AfxIsPathSeparator(next[0]))
+            next = AfxFolderOf(current) + _T("/") + next;
+        current = AfxFullPath(next);
+    }
+    return current;
+}
+
+bool CFile::SameFile(LPCTSTR pszFileName1, LPCTSTR pszFileName2)
+{
+    struct stat a, b;
+    return ::stat(Native(AfxFullPath(pszFileName1)).c_str(), &a) == 0 &&
+           ::stat(Native(AfxFullPath(pszFileName2)).c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 bool CFile::IsReadOnly(LPCTSTR pszFileName)
 {
     const std::string path = Native(AfxFullPath(pszFileName));
@@ -198,11 +274,22 @@ bool CFile::IsReadOnly(LPCTSTR pszFileName)
 
 BOOL CFile::ReplaceContents(LPCTSTR pszReplacement, LPCTSTR pszTarget, CFileException* pError)
 {
-    // The new file takes the old one's permissions before it takes its name.
+    // The new file takes the old one's owner, group and permissions before it
+    // takes its name: the owner where the process may give it (as root), else
+    // the group where it may; the mode after them, as a change of owner can
+    // clear its set-id bits.
     const std::string target = Native(AfxFullPath(pszTarget));
+    const std::string replacement = Native(AfxFullPath(pszReplacement));
     struct stat st;
     if (::stat(target.c_str(), &st) == 0)
-        ::chmod(Native(AfxFullPath(pszReplacement)).c_str(), st.st_mode & 07777);
+    {
+        if (::chown(replacement.c_str(), st.st_uid, st.st_gid) != 0 &&
+            ::chown(replacement.c_str(), static_cast<uid_t>(-1), st.st_gid) != 0)
+        {
+            // Neither may be given: the new file stays the process's own.
+        }
+        ::chmod(replacement.c_str(), st.st_mode & 07777);
+    }
     return MoveReplacing(pszReplacement, pszTarget, pError);
 }
 

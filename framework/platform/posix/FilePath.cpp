@@ -13,7 +13,7 @@ CString AfxFullPath(LPCTSTR pszPath)
     {
         char cwd[4096];
         if (::getcwd(cwd, sizeof(cwd)) != nullptr)
-            path = CString::FromUtf8(cwd) + _T("/") + path;
+            path = CString::FromUtf8Escaped(cwd) + _T("/") + path;
     }
     // Drop "." and empty components and fold "..".
     std::vector<CString> parts;

@@ -4,6 +4,8 @@
 #include "framework/core/FilePath.h"
 #include "framework/win32/Win32Api.h"
 
+#include <vector>
+
 namespace {
 
 long LastError()
@@ -44,7 +46,29 @@ bool CanBeReplaced(const CString& path)
     return err != ERROR_SHARING_VIOLATION && err != ERROR_LOCK_VIOLATION;
 }
 
+// A handle for looking at an existing file or folder, through its links.
+HANDLE OpenToLookAt(const CString& path)
+{
+    return ::CreateFileW(path.GetString(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
 }  // namespace
+
+BOOL CFile::OpenStandardInput(CFileException* pError)
+{
+    Abort();
+    HANDLE h = nullptr;
+    if (!::DuplicateHandle(::GetCurrentProcess(), ::GetStdHandle(STD_INPUT_HANDLE), ::GetCurrentProcess(), &h, 0, FALSE,
+                           DUPLICATE_SAME_ACCESS))
+    {
+        Fill(pError, LastError(), _T(""));
+        return FALSE;
+    }
+    m_hFile = reinterpret_cast<std::intptr_t>(h);
+    m_strFileName.Empty();
+    return TRUE;
+}
 
 BOOL CFile::Open(LPCTSTR pszFileName, UINT nOpenFlags, CFileException* pError)
 {
@@ -107,7 +131,12 @@ UINT CFile::Read(void* pBuffer, UINT nCount)
         return 0;
     DWORD got = 0;
     if (!::ReadFile(AsHandle(m_hFile), pBuffer, nCount, &got, nullptr))
+    {
+        // A pipe whose writer has closed its end has ended.
+        if (::GetLastError() == ERROR_BROKEN_PIPE)
+            return 0;
         ThrowLastError();
+    }
     return got;
 }
 
@@ -178,6 +207,59 @@ BOOL CFile::CanWriteExisting(LPCTSTR pszFileName, CFileException* pError)
 bool CFile::Exists(LPCTSTR pszFileName)
 {
     return ::GetFileAttributesW(AfxFullPath(pszFileName).GetString()) != INVALID_FILE_ATTRIBUTES;
+}
+
+CFile::Kind CFile::KindOf(LPCTSTR pszFileName)
+{
+    const CString path = AfxFullPath(pszFileName);
+    const DWORD attributes = ::GetFileAttributesW(path.GetString());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return Kind::folder;
+    // Devices (NUL, CON) have no attributes; a handle says what they are.
+    HANDLE h = OpenToLookAt(path);
+    if (h == INVALID_HANDLE_VALUE)
+        return attributes != INVALID_FILE_ATTRIBUTES ? Kind::regular : Kind::none;
+    const DWORD type = ::GetFileType(h);
+    ::CloseHandle(h);
+    return type == FILE_TYPE_DISK ? Kind::regular : Kind::other;
+}
+
+CString CFile::ResolveLinks(LPCTSTR pszFileName)
+{
+    const CString full = AfxFullPath(pszFileName);
+    HANDLE h = OpenToLookAt(full);
+    if (h == INVALID_HANDLE_VALUE)
+        return full;
+    std::vector<wchar_t> buffer(32768);
+    const DWORD n = ::GetFinalPathNameByHandleW(h, buffer.data(), static_cast<DWORD>(buffer.size()),
+                                                FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    const bool disk = ::GetFileType(h) == FILE_TYPE_DISK;
+    ::CloseHandle(h);
+    if (!disk || n == 0 || n >= buffer.size())
+        return full;
+    const CString resolved(buffer.data(), static_cast<int>(n));
+    // "\\?\C:\..." and "\\?\UNC\server\...".
+    if (resolved.Left(8).CompareNoCase(_T("\\\\?\\UNC\\")) == 0)
+        return CString(_T("\\\\")) + resolved.Mid(8);
+    if (resolved.Left(4) == _T("\\\\?\\"))
+        return resolved.Mid(4);
+    return resolved;
+}
+
+bool CFile::SameFile(LPCTSTR pszFileName1, LPCTSTR pszFileName2)
+{
+    auto identity = [](LPCTSTR name, BY_HANDLE_FILE_INFORMATION& info) {
+        HANDLE h = OpenToLookAt(AfxFullPath(name));
+        if (h == INVALID_HANDLE_VALUE)
+            return false;
+        const bool ok = ::GetFileInformationByHandle(h, &info) != 0;
+        ::CloseHandle(h);
+        return ok;
+    };
+    BY_HANDLE_FILE_INFORMATION a, b;
+    return identity(pszFileName1, a) && identity(pszFileName2, b) &&
+           a.dwVolumeSerialNumber == b.dwVolumeSerialNumber && a.nFileIndexHigh == b.nFileIndexHigh &&
+           a.nFileIndexLow == b.nFileIndexLow;
 }
 
 bool CFile::IsReadOnly(LPCTSTR pszFileName)
