@@ -10,6 +10,8 @@
 #   ./kestovar.sh soak [MINUTES]  four panes at magnification 4 under Wine (30 min)
 #   ./kestovar.sh build   build every tree, run nothing
 #   ./kestovar.sh fuzz [seconds]  build the fuzz targets and run each (default 60 s)
+#   ./kestovar.sh release [--verify | --verify-quick]  the Windows release from
+#                         the committed tree into build/release (release/release.sh)
 #   ./kestovar.sh web [bench]  build the web page and serve it on 127.0.0.1 (with no
 #                         display: a screenshot to build/web-screenshot.png, then
 #                         stop); bench measures it in headless Chromium
@@ -45,6 +47,8 @@ tool_packages=(libcli11-dev libstb-dev)
 golly_packages=(golly)
 # The fuzzing tree: clang with libFuzzer and the sanitizers' runtime.
 fuzz_packages=(clang libclang-rt-14-dev llvm-14)
+# The release: the installer, the signatures, the zip; openssl and unzip for its tests.
+release_packages=(nsis osslsigncode zip unzip openssl)
 # The web page: Emscripten (its JavaScript passes need node-acorn), the
 # WebAssembly C and C++ libraries and linker, and Chromium for its tests.
 web_packages=(emscripten node-acorn wasi-libc libc++-dev-wasm32 lld chromium)
@@ -379,7 +383,7 @@ run_ctest() {
 cmd_test() {
   install_missing "${build_packages[@]}" "${tool_packages[@]}" "${golly_packages[@]}" "${win32_packages[@]}" \
     "${wine_packages[@]}" "${screen_packages[@]}" "${printer_packages[@]}" "${fuzz_packages[@]}" \
-    "${web_packages[@]}"
+    "${release_packages[@]}" "${web_packages[@]}"
   install_node
   mkdir -p "$build"
   local tree built=()
@@ -407,6 +411,7 @@ cmd_test() {
   for tree in "${built[@]}"; do
     [ "$tree" = win32 ] && prepare_wine
     run_ctest "$tree"
+    [ "$tree" = win32 ] && release_test_pass
   done
   fuzz_test_pass
   local line="$passed passed, $failed failed" problem
@@ -507,6 +512,64 @@ bench_cpu_share() {
   say "CPU share of a dense world running, maximized in a 1600 x 1200 Wine desktop (per cent of one core):"
   "$root/bench/win32/cpu_share.sh" "$exe" "$build/win32/bench/kestovar_bare_blit.exe" \
     "${KESTOVAR_CPU_SECONDS:-20}" "${KESTOVAR_CPU_ROUNDS:-3}"
+}
+
+# --- the release -------------------------------------------------------------
+
+cmd_release() {
+  install_missing "${build_packages[@]}" "${tool_packages[@]}" "${win32_packages[@]}" "${release_packages[@]}"
+  KESTOVAR_JOBS=$jobs "$root/release/release.sh" "$@"
+}
+
+# Inside the test command: the release built from the working tree (what is
+# being tested, committed or not) into build/release, then each script of
+# tests/release, one test each: bash SCRIPT RELEASE-DIR WIN32-TREE. With
+# KESTOVAR_CTEST_ARGS="-R PATTERN" only the scripts whose test name
+# (release.NAME) matches run, and the release is built only for them.
+release_test_pass() {
+  local dir=$build/release logs=$build/release/logs pattern= script name log rc selected=()
+  [[ " ${KESTOVAR_CTEST_ARGS:-} " =~ \ -R\ +([^ ]+) ]] && pattern=${BASH_REMATCH[1]}
+  for script in "$root"/tests/release/*_test.sh; do
+    [ -f "$script" ] || continue
+    name=release.$(basename "$script" .sh)
+    [ -z "$pattern" ] || grep -qE -- "$pattern" <<<"$name" || continue
+    selected+=("$script")
+  done
+  [ ${#selected[@]} -gt 0 ] || return 0
+  say "building the release from the working tree into build/release"
+  mkdir -p "$logs"
+  if ! KESTOVAR_JOBS=$jobs "$root/release/release.sh" --working-tree --out "$dir" >"$logs/release.log" 2>&1; then
+    tail -n 20 "$logs/release.log"
+    problems+=("release build failed (see $logs/release.log)")
+  fi
+  for script in "${selected[@]}"; do
+    name=release.$(basename "$script" .sh)
+    log=$logs/$name.log
+    say "test $name"
+    # Wine now and then loses a program's output under a full machine: a
+    # failed script runs once more, and is named if it needed that.
+    KESTOVAR_JOBS=$jobs bash "$script" "$dir" "$build/win32" >"$log" 2>&1 </dev/null &
+    child_pid=$!
+    wait "$child_pid"
+    rc=$?
+    child_pid=
+    if [ "$rc" -ne 0 ]; then
+      say "$name failed once (see $log); running it again"
+      mv "$log" "$log.first"
+      KESTOVAR_JOBS=$jobs bash "$script" "$dir" "$build/win32" >"$log" 2>&1 </dev/null &
+      child_pid=$!
+      wait "$child_pid"
+      rc=$?
+      child_pid=
+    fi
+    sed 's/^/  /' "$log"
+    if [ "$rc" -eq 0 ]; then
+      passed=$((passed + 1))
+    else
+      failed=$((failed + 1))
+      problems+=("$name failed (see $log)")
+    fi
+  done
 }
 
 # --- fuzzing ------------------------------------------------------------------
@@ -612,7 +675,7 @@ cmd_soak() {
 }
 
 usage() {
-  sed -n '2,18p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
+  sed -n '2,22p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
 }
 
 command=${1:-}
@@ -624,6 +687,7 @@ case $command in
   soak) cmd_soak "$@" ;;
   build) cmd_build ;;
   fuzz) cmd_fuzz "$@" ;;
+  release) cmd_release "$@" ;;
   web) cmd_web "$@" ;;
   -h | --help | help) usage ;;
   *) usage >&2; exit 2 ;;
