@@ -1,6 +1,7 @@
 #include "tools/kvrtool/WorldLock.h"
 
 #include "framework/core/File.h"
+#include "framework/core/FilePath.h"
 #include "tools/kvrtool/WorldFiles.h"
 
 namespace {
@@ -13,16 +14,24 @@ void SayWaiting(std::ostream& notice, const std::string& path)
 }  // namespace
 
 #ifdef _WIN32
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 
 #include <cstdio>
 
-// A named mutex for the file's final path, without regard to case.
+// A named mutex for the file's final path, without regard to case. A name
+// that gives no file is locked as it stands: it may be a new output, or a
+// world that another command is putting in place this moment (replacing a
+// file is not one step everywhere), and that command holds the same lock.
 WorldLock::WorldLock(const std::string& path, std::ostream& notice)
 {
-    const CString target = CFile::ResolveLinks(CString::FromUtf8Escaped(path.c_str()));
-    if (CFile::KindOf(target) != CFile::Kind::regular)
+    CString target = CFile::ResolveLinks(CString::FromUtf8Escaped(path.c_str()));
+    const CFile::Kind kind = CFile::KindOf(target);
+    if (kind == CFile::Kind::none)
+        target = AfxFullPath(CString::FromUtf8Escaped(path.c_str()));
+    else if (kind != CFile::Kind::regular)
         return;
     std::uint64_t hash = 14695981039346656037ull;
     for (int i = 0; i < target.GetLength(); ++i)
