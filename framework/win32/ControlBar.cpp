@@ -5,6 +5,7 @@
 
 #include "framework/win32/BarSides.h"
 #include "framework/win32/DockTracker.h"
+#include "framework/win32/FrameBars.h"
 #include "framework/win32/FrameSite.h"
 #include "framework/win32/FrameworkMessages.h"
 #include "framework/win32/MiniFrameWnd.h"
@@ -69,7 +70,7 @@ CControlBar::~CControlBar()
     if (CMiniFrameWnd* pMini = ReleaseFloatingFrame())
         pMini->DestroyWindow();
     if (m_pDockSite != nullptr)
-        m_pDockSite->RemoveControlBar(this);
+        m_pDockSite->GetBars().Remove(this);
     m_pDockSite = nullptr;
 }
 
@@ -235,7 +236,7 @@ void CControlBar::AttachToFrame()
 {
     CWnd* pParent = GetParent();
     if (CFrameSite* pSite = pParent != nullptr ? pParent->GetFrameSite() : nullptr)
-        pSite->AddControlBar(this);
+        pSite->GetBars().Add(this);
 }
 
 void CControlBar::LayoutIn(CRect& rcFree, HDWP& hdwp)
@@ -392,7 +393,7 @@ void CControlBar::OnNcLButtonDblClk(UINT, CPoint)
         GetWindowRect(&rc);
         pt = CPoint(rc.left + kFirstFloatOffset.cx, rc.top + kFirstFloatOffset.cy);
     }
-    m_pDockSite->FloatControlBar(this, pt);
+    m_pDockSite->GetBars().Float(this, pt);
 }
 
 void CControlBar::PostDestroy()
@@ -404,7 +405,7 @@ void CControlBar::PostDestroy()
     {
         CFrameSite* pFrame = m_pDockSite;
         m_pDockSite = nullptr;
-        pFrame->RemoveControlBar(this);
+        pFrame->GetBars().Remove(this);
         if (pFrame->GetSiteWnd().m_hWnd != nullptr && ::IsWindow(pFrame->GetSiteWnd().m_hWnd))
             ::PostMessageW(pFrame->GetSiteWnd().m_hWnd, WM_KV_RECALCPARENT, 0, 0);
     }

@@ -6,6 +6,7 @@
 #include "framework/win32/BarSides.h"
 #include "framework/win32/ControlBar.h"
 #include "framework/win32/DCSelection.h"
+#include "framework/win32/FrameBars.h"
 #include "framework/win32/FrameSite.h"
 #include "framework/win32/MiniFrameWnd.h"
 
@@ -28,7 +29,7 @@ CRect DockingArea(CFrameSite* pSite)
     CWnd& frame = pSite->GetSiteWnd();
     CRect rc;
     frame.GetClientRect(&rc);
-    for (CControlBar* pBar : pSite->GetControlBars())
+    for (CControlBar* pBar : pSite->GetBars().GetAll())
     {
         if (pBar->GetLayoutBand() != CControlBar::Band::Outer || !pBar->IsVisible() || pBar->IsFloating())
             continue;
@@ -77,7 +78,7 @@ DWORD CDockTracker::DockSideAt(CControlBar* pBar, CFrameSite* pFrame, CPoint pt,
 {
     if (bNoDocking || pFrame == nullptr || pFrame->GetSiteWnd().m_hWnd == nullptr)
         return 0;
-    const DWORD allowed = pBar->GetDockingStyle() & pFrame->GetDockSites();
+    const DWORD allowed = pBar->GetDockingStyle() & pFrame->GetBars().GetDockSites();
     // Near means within the thickness of the bar docked along a horizontal edge.
     const int band = std::max(static_cast<int>(pBar->CalcDragSize(CBRS_ALIGN_TOP).cy), kMinDockBand);
     const CRect rc = DockingArea(pFrame);
@@ -225,8 +226,8 @@ bool CDockTracker::Track(CPoint ptStart)
 bool CDockTracker::Finish()
 {
     if (m_dwSide != 0)
-        m_pFrame->DockControlBar(m_pBar, DockBarIdFor(m_dwSide));
+        m_pFrame->GetBars().Dock(m_pBar, DockBarIdFor(m_dwSide));
     else
-        m_pFrame->FloatControlBar(m_pBar, m_rcTrack.TopLeft());
+        m_pFrame->GetBars().Float(m_pBar, m_rcTrack.TopLeft());
     return true;
 }

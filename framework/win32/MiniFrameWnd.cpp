@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/win32/ControlBar.h"
+#include "framework/win32/FrameBars.h"
 #include "framework/win32/FrameSite.h"
 
 IMPLEMENT_DYNAMIC(CMiniFrameWnd, CWnd)
@@ -123,7 +124,7 @@ void CMiniFrameWnd::OnNcLButtonDblClk(UINT nHitTest, CPoint)
     if (nHitTest == HTCAPTION && m_pBar != nullptr && m_pBar->CanDrag())
     {
         // Back to the edge it was docked on last.
-        m_pBar->m_pDockSite->DockControlBar(m_pBar);
+        m_pBar->m_pDockSite->GetBars().Dock(m_pBar, 0);
         return;
     }
     Default();
@@ -138,7 +139,7 @@ void CMiniFrameWnd::OnClose()
     }
     // The close box hides the bar, as View > Toolbar does.
     if (m_pBar->m_pDockSite != nullptr)
-        m_pBar->m_pDockSite->ShowControlBar(m_pBar, FALSE, FALSE);
+        m_pBar->m_pDockSite->GetBars().Show(m_pBar, FALSE, FALSE);
     else
         ShowWindow(SW_HIDE);
 }

@@ -1,6 +1,7 @@
 // CSplitterWnd's panes and their shared scroll bars: finding them, making
 // them when a line is split off, taking them away with their line, and
 // passing the active pane on.
+#include "framework/win32/FrameViews.h"
 #include "framework/win32/SplitterWnd.h"
 
 #include <algorithm>
@@ -147,12 +148,12 @@ void CSplitterWnd::LeavePanes(SplitAxis axis, int index)
         return PaneAt(axis, keep, cell[Across(axis)]);
     };
     CFrameSite* pFrame = GetParentFrame();
-    CView* pActive = pFrame != nullptr ? pFrame->GetActiveView() : nullptr;
+    CView* pActive = pFrame != nullptr ? pFrame->GetViews().GetActive() : nullptr;
     if (pActive != nullptr)
     {
         CWnd* pNext = successor(pActive);
         if (pNext != nullptr && pNext->IsKindOf(RUNTIME_CLASS(CView)))
-            pFrame->SetActiveView(static_cast<CView*>(pNext));
+            pFrame->GetViews().SetActive(static_cast<CView*>(pNext));
     }
     if (CWnd* pNext = successor(CWnd::FromHandle(::GetFocus())))
         pNext->SetFocus();
@@ -266,14 +267,14 @@ void CSplitterWnd::ActivateNext(BOOL bPrev)
     int row = 0;
     int col = 0;
     int index = -1;
-    if (IsChildPane(pFrame->GetActiveView(), &row, &col))
+    if (IsChildPane(pFrame->GetViews().GetActive(), &row, &col))
         index = row * cols + col;
     index = index < 0 ? 0 : (bPrev ? index + count - 1 : index + 1) % count;
     CWnd* pNext = GetPane(index / cols, index % cols);
     if (pNext == nullptr)
         return;
     if (pNext->IsKindOf(RUNTIME_CLASS(CView)))
-        pFrame->SetActiveView(static_cast<CView*>(pNext));
+        pFrame->GetViews().SetActive(static_cast<CView*>(pNext));
     pNext->SetFocus();
 }
 

@@ -5,6 +5,7 @@
 #include "framework/win32/DC.h"
 #include "framework/win32/FrameSite.h"
 #include "framework/core/FrameworkIds.h"
+#include "framework/win32/FrameViews.h"
 #include "framework/win32/SplitterTracker.h"
 #include "framework/win32/View.h"
 
@@ -198,7 +199,7 @@ void CSplitterWnd::EndTracking(bool bAccept)
         ::ReleaseCapture();
     // The focus goes back to the active pane, or where it was.
     CFrameSite* pFrame = GetParentFrame();
-    CView* pActive = pFrame != nullptr ? pFrame->GetActiveView() : nullptr;
+    CView* pActive = pFrame != nullptr ? pFrame->GetViews().GetActive() : nullptr;
     const HWND hFocusBefore = pTracker->FocusBefore();
     if (pActive != nullptr && IsChildPane(pActive, nullptr, nullptr))
         pActive->SetFocus();
@@ -423,7 +424,7 @@ void CSplitterWnd::OnSetFocus(HWND)
     if (m_pTracker != nullptr)
         return;
     CFrameSite* pFrame = GetParentFrame();
-    CWnd* pPane = pFrame != nullptr ? pFrame->GetActiveView() : nullptr;
+    CWnd* pPane = pFrame != nullptr ? pFrame->GetViews().GetActive() : nullptr;
     if (!IsChildPane(pPane, nullptr, nullptr))
         pPane = GetPane(0, 0);
     if (pPane != nullptr)

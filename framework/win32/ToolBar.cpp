@@ -6,6 +6,7 @@
 
 #include "framework/core/HelpBook.h"
 #include "framework/win32/DC.h"
+#include "framework/win32/FrameBars.h"
 #include "framework/win32/FrameSite.h"
 #include "framework/win32/FrameworkMessages.h"
 #include "framework/win32/MessageLine.h"
@@ -174,7 +175,7 @@ BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount)
     m_bWrappedVertically = false;
     ApplyWrapping();
     if (m_pDockSite != nullptr)
-        m_pDockSite->RecalcLayout();
+        m_pDockSite->GetBars().Layout();
     Invalidate();
     return TRUE;
 }
