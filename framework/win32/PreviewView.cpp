@@ -9,7 +9,7 @@
 #include "framework/core/FrameworkIds.h"
 #include "framework/win32/FrameworkMessages.h"
 #include "framework/win32/PrintInfo.h"
-#include "framework/win32/WinApp.h"
+#include "framework/win32/AppContext.h"
 
 IMPLEMENT_DYNCREATE(CPreviewView, CScrollView)
 
@@ -84,7 +84,7 @@ void CPreviewView::SetPrintView(CView* pPrintView, CPrintInfo* pPreviewInfo)
 
     // One or two pages, as the user last chose, else as the job asks.
     UINT nPages = m_pPreviewInfo != nullptr ? m_pPreviewInfo->m_nNumPreviewPages : 1;
-    if (CWinApp* pApp = AfxGetApp(); pApp != nullptr && pApp->GetPreviewPages() != 0)
+    if (CAppContext* pApp = AfxGetAppContext(); pApp != nullptr && pApp->GetPreviewPages() != 0)
         nPages = pApp->GetPreviewPages();
     m_nPages = std::clamp<UINT>(nPages, 1, 2);
     m_nCurrentPage = m_pPreviewInfo != nullptr ? std::max<UINT>(1, m_pPreviewInfo->GetMinPage()) : 1;
@@ -316,7 +316,7 @@ void CPreviewView::SetPageCount(UINT nPages)
         return;
     m_nPages = nPages;
     // The choice is remembered for the next preview and the next run.
-    if (CWinApp* pApp = AfxGetApp())
+    if (CAppContext* pApp = AfxGetAppContext())
         pApp->SetPreviewPages(nPages);
     PositionPages();
     Invalidate(FALSE);
