@@ -79,16 +79,16 @@ public:
     void BeginBusy() override;
     void EndBusy() override;
 
-    // CDocFrameHost: the template's frames are real frame windows.
+protected:
+    friend int AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPWSTR lpCmdLine, int nCmdShow);
+
+    // CDocFrameHost, for the templates: their frames are real frame windows.
     CDocFrame* CreateFrame(CDocTemplate& docTemplate, CDocument& doc) override;
     void InitialUpdateFrame(CDocFrame* pFrame, CDocument& doc, BOOL bMakeVisible) override;
     void UpdateFrameViews(CDocFrame* pFrame, CDocument& doc) override;
     void ActivateFrame(CDocFrame* pFrame) override;
     void DestroyFrame(CDocFrame* pFrame) override;
     void OnTitleChanged(CDocument& doc) override;
-
-protected:
-    friend int AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPWSTR lpCmdLine, int nCmdShow);
 
     // Writes the recent-file list and the preview setting to the profile.
     void SaveStdProfileSettings();
