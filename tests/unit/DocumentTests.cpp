@@ -170,6 +170,9 @@ TEST(DocumentFailure, WhatSerializeThrowsIsReportedAfterTheFileIsLetGo)
     }
 }
 
+// Wine's ReplaceFileW moves a folder that stands in the file's place aside
+// instead of refusing it; the placing is made to fail through POSIX only.
+#ifndef _WIN32
 TEST(DocumentFailure, AFileThatCannotTakeTheNewOnesPlaceIsReportedAfterTheTemporaryFileIsGone)
 {
     TempFolder dir;
@@ -193,5 +196,6 @@ TEST(DocumentFailure, AFileThatCannotTakeTheNewOnesPlaceIsReportedAfterTheTempor
     EXPECT_TRUE(std::filesystem::is_directory(ToPath(path)));
     EXPECT_TRUE(doc.IsModified());
 }
+#endif
 
 }  // namespace
