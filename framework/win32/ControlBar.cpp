@@ -26,11 +26,14 @@ bool IsHorizontalStyle(DWORD dwStyle)
     return (dwStyle & (CBRS_ORIENT_HORZ | CBRS_FLOATING)) != 0;
 }
 
-// The border side that faces the frame's client for a bar on the given edge.
-DWORD StandardBorderFor(DWORD dwAlign)
+// The CBRS_BORDER_ bits of a set of edges.
+DWORD BorderBitsOf(unsigned edges)
 {
-    const CBarSide* pSide = BarSideOfAlign(dwAlign);
-    return pSide != nullptr ? OppositeOf(*pSide).dwBorder : 0;
+    DWORD bits = 0;
+    for (const CBarSide& side : kBarSides)
+        if (edges & BarEdgeBit(side.edge))
+            bits |= side.dwBorder;
+    return bits;
 }
 
 // The gripper's two ridges across the bar: their thickness, where each begins
@@ -99,9 +102,12 @@ void CControlBar::SetBarStyle(DWORD dwStyle)
     // A bar moved to another edge takes that edge's border when it had the standard one of its old edge.
     const DWORD alignOld = dwOld & CBRS_ALIGN_ANY;
     const DWORD alignNew = dwNew & CBRS_ALIGN_ANY;
-    if (alignOld != alignNew && alignNew != 0 && (dwNew & CBRS_BORDER_ANY) == StandardBorderFor(alignOld) &&
-        StandardBorderFor(alignOld) != 0)
-        dwNew = (dwNew & ~CBRS_BORDER_ANY) | StandardBorderFor(alignNew);
+    if (alignOld != alignNew && alignNew != 0)
+    {
+        const unsigned lines = BarMargins::LinesAfterMove(BarEdgesOf(dwNew, &CBarSide::dwBorder),
+                                                          BarEdgeOfAlign(alignOld), *BarEdgeOfAlign(alignNew));
+        dwNew = (dwNew & ~CBRS_BORDER_ANY) | BorderBitsOf(lines);
+    }
     m_dwStyle = dwNew;
     if (m_hWnd == nullptr || dwOld == dwNew)
         return;
@@ -205,22 +211,20 @@ void CControlBar::SetBorders(const RECT& rcBorders)
                        SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+BarMargins CControlBar::GetMargins() const
+{
+    BarMargins margins;
+    margins.borders = {m_rcBorders.left, m_rcBorders.top, m_rcBorders.right, m_rcBorders.bottom};
+    margins.borderLines = BarEdgesOf(m_dwStyle, &CBarSide::dwBorder);
+    margins.bGripper = (m_dwStyle & CBRS_GRIPPER) != 0;
+    margins.padding = m_nPadding;
+    return margins;
+}
+
 CRect CControlBar::CalcInsets(BOOL bHorz) const
 {
-    CRect rc = m_rcBorders;
-    // A floating bar has its window's frame instead of border lines.
-    const DWORD borders = IsFloating() ? 0 : m_dwStyle;
-    for (const CBarSide& side : kBarSides)
-        if (borders & side.dwBorder)
-            rc.*side.pEdge += AFX_CX_BAR_BORDER;
-    if ((m_dwStyle & CBRS_GRIPPER) && !IsFloating())
-    {
-        if (bHorz)
-            rc.left += AFX_CX_GRIPPER_AREA;
-        else
-            rc.top += AFX_CX_GRIPPER_AREA;
-    }
-    return rc;
+    const BarInsets in = GetMargins().Insets(bHorz != FALSE, IsFloating() != FALSE);
+    return CRect(in.left, in.top, in.right, in.bottom);
 }
 
 CRect CControlBar::GetDockSiteClient() const
