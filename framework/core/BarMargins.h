@@ -21,6 +21,10 @@ struct BarMargins
 
     // The margin of the bar lying horizontally (bHorz) or vertically.
     BarInsets Insets(bool bHorz, bool bFloating) const;
+    // Where the gripper of a docked bar lies in its window rectangle, inside
+    // the lines and borders at the leading edge, and across no further than
+    // the client; empty when the bar shows none.
+    BarRect GripperRect(BarRect window, BarRect client, bool bHorz, bool bFloating) const;
 
     // The line facing the frame's client from a bar docked on the edge.
     static unsigned StandardLine(BarEdge edge) { return BarEdgeBit(OppositeEdge(edge)); }

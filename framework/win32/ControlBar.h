@@ -107,7 +107,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     void DrawNonClient(HDC hdc, const CRect& rcWindow) const;
-    void DrawGripper(HDC hdc, const CRect& rcGripper, BOOL bHorz) const;
 
     // Called after the bar moved into its floating window or out of it.
     virtual void OnFloatingChanged();

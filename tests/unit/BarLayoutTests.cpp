@@ -69,6 +69,33 @@ TEST(BarMargins, InsetsAddBordersLinesGripperAndPadding)
         EXPECT_EQ(c.expected, c.margins.Insets(c.bHorz, c.bFloating)) << c.name;
 }
 
+TEST(BarMargins, TheGripperLiesInsideTheLinesAndBordersAtTheLeadingEdge)
+{
+    // A window of 400 x 40 whose client leaves 2 at the top and 4 at the bottom.
+    constexpr BarRect kWindow{0, 0, 400, 40};
+    constexpr BarRect kBarClient{10, 2, 398, 36};
+    struct Case
+    {
+        const char* name;
+        BarMargins margins;
+        bool bHorz;
+        bool bFloating;
+        BarRect expected;
+    };
+    const Case cases[] = {
+        {"the program's bar at the top", Margins(kBottom, true, 2), true, false, {0, 2, 10, 36}},
+        {"a line on the left", Margins(kLeft | kBottom, true, 2), true, false, {2, 2, 12, 36}},
+        // Across, the borders and lines cut it too, where they reach past the client.
+        {"borders", Margins(kTop, true, 2, kBorders), true, false, {1, 5, 11, 33}},
+        {"vertical", Margins(kRight, true, 2), false, false, {10, 0, 398, 10}},
+        {"vertical with a line on top", Margins(kTop | kRight, true, 2), false, false, {10, 2, 398, 12}},
+        {"floating", Margins(kBottom, true, 2), true, true, {}},
+        {"no gripper", Margins(kBottom, false, 2), true, false, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, c.margins.GripperRect(kWindow, kBarClient, c.bHorz, c.bFloating)) << c.name;
+}
+
 TEST(BarMargins, TheStandardLineFollowsTheBarToItsNewEdge)
 {
     struct Case
