@@ -62,7 +62,10 @@ public:
 
     // Control bars and the layout (CFrameBars); lpRect is not used: each docked bar has a strip of its own.
     void EnableDocking(DWORD dwDockStyle) { m_frameBars.EnableDocking(dwDockStyle); }
-    void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, LPCRECT = nullptr) { m_frameBars.Dock(pBar, nDockBarID); }
+    void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, LPCRECT = nullptr)
+    {
+        m_frameBars.Dock(pBar, nDockBarID);
+    }
     void FloatControlBar(CControlBar* pBar, CPoint ptScreen) { m_frameBars.Float(pBar, ptScreen); }
     void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay) { m_frameBars.Show(pBar, bShow, bDelay); }
     CControlBar* GetControlBar(UINT nID) const { return m_frameBars.Find(nID); }

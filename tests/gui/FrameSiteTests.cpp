@@ -234,7 +234,8 @@ private:
 TEST(FrameSite, TheActiveViewPartTellsTheViewThatLeavesAndTheOneThatComes)
 {
     CWnd parent;
-    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), nullptr, WS_POPUP, 0, 0, 200, 100, nullptr, nullptr, nullptr));
+    ASSERT_TRUE(
+        parent.CreateEx(0, AfxRegisterWndClass(0), nullptr, WS_POPUP, 0, 0, 200, 100, nullptr, nullptr, nullptr));
     std::vector<Activation> log;
     auto* pA = new CLoggingView(log);  // each deletes itself with its window
     auto* pB = new CLoggingView(log);
