@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/ScrollLayout.h"
 #include "framework/win32/View.h"
 
 // Stands for "a tenth of the extent" (page) and "a tenth of the page" (line).
@@ -47,7 +48,7 @@ protected:
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
 
     // Writes extent, visible part and position to the bar in use for nBar.
-    void SetBarInfo(int nBar, int nTotal, int nPage, int nPos);
+    void SetBarInfo(int nBar, const ScrollBarState& bar);
 
     int m_nMapMode = 0;  // 0 until SetScrollSizes is called
     CSize m_totalDev;    // extent, pixels
@@ -58,6 +59,8 @@ protected:
     int m_hWheelRemainder = 0;  // the same for horizontal wheel travel
 
 private:
+    // The extent and steps as values.
+    CScrollLayout Layout() const;
     // The position a scroll code leads to, repeated nTimes for line and page steps.
     int TargetFor(int nBar, UINT nSBCode, int nPos, int nTimes) const;
     int MaxPos(int nBar) const;

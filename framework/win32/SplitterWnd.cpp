@@ -136,11 +136,11 @@ void CSplitterWnd::RecalcLayout()
     CSplitterMoves moves(rows * cols + rows + cols);
     for (int row = 0; row < rows; ++row)
         for (int col = 0; col < cols; ++col)
-            moves.Move(::GetDlgItem(m_hWnd, IdFromRowCol(row, col)), layout.Pane(row, col));
+            moves.Place(::GetDlgItem(m_hWnd, IdFromRowCol(row, col)), layout.Pane(row, col));
     for (SplitAxis axis : kSplitAxes)
     {
         for (int i = 0; i < m_layout.Count(axis); ++i)
-            moves.Move(m_bars.At(axis, i), layout.ScrollBar(axis, i));
+            moves.Place(m_bars.At(axis, i), layout.ScrollBar(axis, i));
     }
     moves.End();
     // The edges and bars between the children; the children repaint only what they uncovered.
@@ -223,7 +223,7 @@ void CSplitterWnd::Delete(SplitAxis axis, int index)
 
 void CSplitterWnd::ActivateNext(BOOL bPrev)
 {
-    m_panes.ActivateNext(bPrev != FALSE);
+    m_panes.PassActivation(bPrev != FALSE);
 }
 
 BOOL CSplitterWnd::CanActivateNext(BOOL)
@@ -298,7 +298,7 @@ BOOL CSplitterWnd::OnEraseBkgnd(CDC*)
 void CSplitterWnd::OnPaint()
 {
     // The tracker is lifted off the splitter's own surface while it repaints.
-    const bool bLift = m_drag.IsShown();
+    const bool bLift = m_drag.TrackersShown();
     if (bLift)
         m_drag.InvertOnSplitter();
     {
@@ -320,7 +320,7 @@ void CSplitterWnd::OnLButtonDown(UINT, CPoint point)
 {
     if (!m_drag.IsActive())
         m_drag.Start(Layout(), Layout().HitTest(point.x, point.y), false, point);
-    else if (m_drag.OnLButtonDown(point) != CSplitterDrag::Ending::None)
+    else if (m_drag.Press(point) != CSplitterDrag::Ending::None)
         EndTracking(true);
 }
 
@@ -331,12 +331,12 @@ void CSplitterWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
 
 void CSplitterWnd::OnMouseMove(UINT, CPoint point)
 {
-    m_drag.OnMouseMove(point);
+    m_drag.MouseMoved(point);
 }
 
 void CSplitterWnd::OnLButtonUp(UINT, CPoint point)
 {
-    if (m_drag.OnLButtonUp(point) != CSplitterDrag::Ending::None)
+    if (m_drag.Release(point) != CSplitterDrag::Ending::None)
         EndTracking(true);
 }
 
@@ -352,7 +352,7 @@ void CSplitterWnd::OnKeyDown(UINT nChar, UINT, UINT)
 {
     if (!m_drag.IsActive())
         Default();
-    else if (const CSplitterDrag::Ending ending = m_drag.OnKeyDown(nChar); ending != CSplitterDrag::Ending::None)
+    else if (const CSplitterDrag::Ending ending = m_drag.Key(nChar); ending != CSplitterDrag::Ending::None)
         EndTracking(ending == CSplitterDrag::Ending::Accept);
 }
 
