@@ -55,9 +55,16 @@ CSize SizeOf(ScrollPair<int> p)
     return CSize(p.x, p.y);
 }
 
-static_assert(static_cast<int>(ScrollCode::LineBack) == SB_LINEUP && static_cast<int>(ScrollCode::ToEnd) == SB_BOTTOM &&
-              static_cast<int>(ScrollCode::ThumbTrack) == SB_THUMBTRACK &&
-              static_cast<int>(ScrollCode::EndScroll) == SB_ENDSCROLL);
+// A bar's SB_ code is taken as the layout's scroll code as it stands.
+constexpr bool SameCode(ScrollCode code, int nSBCode)
+{
+    return static_cast<int>(code) == nSBCode;
+}
+static_assert(SameCode(ScrollCode::LineBack, SB_LINEUP) && SameCode(ScrollCode::LineForward, SB_LINEDOWN) &&
+              SameCode(ScrollCode::PageBack, SB_PAGEUP) && SameCode(ScrollCode::PageForward, SB_PAGEDOWN) &&
+              SameCode(ScrollCode::ThumbPosition, SB_THUMBPOSITION) && SameCode(ScrollCode::ThumbTrack, SB_THUMBTRACK) &&
+              SameCode(ScrollCode::ToStart, SB_TOP) && SameCode(ScrollCode::ToEnd, SB_BOTTOM) &&
+              SameCode(ScrollCode::EndScroll, SB_ENDSCROLL));
 
 }  // namespace
 

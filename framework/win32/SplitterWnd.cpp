@@ -318,10 +318,14 @@ BOOL CSplitterWnd::OnSetCursor(HWND hWnd, UINT nHitTest, UINT)
 
 void CSplitterWnd::OnLButtonDown(UINT, CPoint point)
 {
-    if (!m_drag.IsActive())
-        m_drag.Start(Layout(), Layout().HitTest(point.x, point.y), false, point);
-    else if (m_drag.Press(point) != CSplitterDrag::Ending::None)
-        EndTracking(true);
+    if (m_drag.IsActive())
+    {
+        if (m_drag.Press(point) != CSplitterDrag::Ending::None)
+            EndTracking(true);
+        return;
+    }
+    const CSplitterLayout layout = Layout();
+    m_drag.Start(layout, layout.HitTest(point.x, point.y), false, point);
 }
 
 void CSplitterWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
