@@ -60,6 +60,7 @@ constexpr bool SameCode(ScrollCode code, int nSBCode)
 {
     return static_cast<int>(code) == nSBCode;
 }
+static_assert(CWheelTravel::kNotch == WHEEL_DELTA);
 static_assert(SameCode(ScrollCode::LineBack, SB_LINEUP) && SameCode(ScrollCode::LineForward, SB_LINEDOWN) &&
               SameCode(ScrollCode::PageBack, SB_PAGEUP) && SameCode(ScrollCode::PageForward, SB_PAGEDOWN) &&
               SameCode(ScrollCode::ThumbPosition, SB_THUMBPOSITION) && SameCode(ScrollCode::ThumbTrack, SB_THUMBTRACK) &&
@@ -307,13 +308,8 @@ BOOL CScrollView::ScrollByWheel(int nBar, int zDelta, UINT nSetting, bool bForwa
     const bool bPages = nLines == WHEEL_PAGESCROLL;
     const int perNotch = bPages ? 1 : static_cast<int>(std::min(nLines, kMaxWheelLines));
 
-    // Travel is kept in units of a notch's share of a step, so that part notches add up.
-    int& remainder = nBar == SB_VERT ? m_wheelRemainder : m_hWheelRemainder;
-    if (remainder != 0 && (remainder > 0) != (zDelta > 0))
-        remainder = 0;
-    remainder += zDelta * perNotch;
-    const int steps = remainder / WHEEL_DELTA;
-    remainder -= steps * WHEEL_DELTA;
+    // Part notches add up.
+    const int steps = (nBar == SB_VERT ? m_wheel : m_hWheel).Take(zDelta, perNotch);
     if (steps == 0)
         return TRUE;
     const int step = Along(bPages ? m_pageDev : m_lineDev, nBar);

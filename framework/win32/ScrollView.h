@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/ScrollLayout.h"
+#include "framework/core/WheelTravel.h"
 #include "framework/win32/View.h"
 
 // Stands for "a tenth of the extent" (page) and "a tenth of the page" (line).
@@ -55,8 +56,8 @@ protected:
     CSize m_pageDev;     // page step, pixels
     CSize m_lineDev;     // line step, pixels
     CPoint m_pos;        // scroll position, pixels
-    int m_wheelRemainder = 0;   // vertical wheel travel not yet scrolled, in WHEEL_DELTA/lines units
-    int m_hWheelRemainder = 0;  // the same for horizontal wheel travel
+    CWheelTravel m_wheel;   // vertical wheel travel not yet scrolled
+    CWheelTravel m_hWheel;  // the same for horizontal wheel travel
 
 private:
     // The extent and steps as values.
