@@ -174,9 +174,9 @@ void CFrameWnd::OnSetFocus(HWND)
         ::SetFocus(m_pViewActive->m_hWnd);
 }
 
-void CFrameWnd::OnActivate(UINT nState, HWND, BOOL bMinimized)
+void CFrameWnd::OnActivate(UINT nState, HWND hOther, BOOL bMinimized)
 {
-    Default();
+    DefWindowProc(WM_ACTIVATE, MAKEWPARAM(nState, bMinimized), reinterpret_cast<LPARAM>(hOther));
     if (nState != WA_INACTIVE && !bMinimized && m_pViewActive != nullptr && m_pViewActive->m_hWnd != nullptr)
         ::SetFocus(m_pViewActive->m_hWnd);
 }
@@ -289,10 +289,10 @@ LRESULT CFrameWnd::OnHelpMessage(WPARAM, LPARAM lParam)
     return m_help.OnHelpInfo(reinterpret_cast<const HELPINFO*>(lParam));
 }
 
-LRESULT CFrameWnd::OnHelpCaptureChanged(WPARAM, LPARAM lParam)
+LRESULT CFrameWnd::OnHelpCaptureChanged(WPARAM wParam, LPARAM lParam)
 {
     m_help.OnCaptureChanged(reinterpret_cast<HWND>(lParam));
-    return Default();
+    return DefWindowProc(WM_CAPTURECHANGED, wParam, lParam);
 }
 
 DWORD CFrameWnd::GetHelpContextAt(POINT) const
@@ -536,7 +536,7 @@ LRESULT CFrameWnd::OnSysColorChange(WPARAM wParam, LPARAM lParam)
 {
     // The bars map their images to the system's colours again.
     SendMessageToDescendants(WM_SYSCOLORCHANGE, wParam, lParam, TRUE);
-    return Default();
+    return DefWindowProc(WM_SYSCOLORCHANGE, wParam, lParam);
 }
 
 LRESULT CFrameWnd::OnRecalcParent(WPARAM, LPARAM)

@@ -317,7 +317,7 @@ void CSplitterWnd::OnPaint()
         m_pTracker->Invert(nullptr, true);
 }
 
-BOOL CSplitterWnd::OnSetCursor(HWND hWnd, UINT nHitTest, UINT)
+BOOL CSplitterWnd::OnSetCursor(HWND hWnd, UINT nHitTest, UINT message)
 {
     if (hWnd == m_hWnd && nHitTest == HTCLIENT && m_pTracker == nullptr)
     {
@@ -331,7 +331,8 @@ BOOL CSplitterWnd::OnSetCursor(HWND hWnd, UINT nHitTest, UINT)
             return TRUE;
         }
     }
-    return static_cast<BOOL>(Default());
+    return static_cast<BOOL>(
+        DefWindowProc(WM_SETCURSOR, reinterpret_cast<WPARAM>(hWnd), MAKELPARAM(nHitTest, message)));
 }
 
 void CSplitterWnd::OnLButtonDown(UINT, CPoint point)
@@ -369,19 +370,19 @@ void CSplitterWnd::OnLButtonUp(UINT, CPoint point)
     }
 }
 
-void CSplitterWnd::OnRButtonDown(UINT, CPoint)
+void CSplitterWnd::OnRButtonDown(UINT nFlags, CPoint point)
 {
     if (m_pTracker != nullptr)
         EndTracking(false);
     else
-        Default();
+        DefWindowProc(WM_RBUTTONDOWN, nFlags, MAKELPARAM(point.x, point.y));
 }
 
-void CSplitterWnd::OnKeyDown(UINT nChar, UINT, UINT)
+void CSplitterWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     if (m_pTracker == nullptr)
     {
-        Default();
+        DefWindowProc(WM_KEYDOWN, nChar, MAKELPARAM(nRepCnt, nFlags));
         return;
     }
     switch (nChar)
