@@ -310,11 +310,12 @@ void CSplitterWnd::OnPaint()
         m_drag.InvertOnSplitter();
 }
 
-BOOL CSplitterWnd::OnSetCursor(HWND hWnd, UINT nHitTest, UINT)
+BOOL CSplitterWnd::OnSetCursor(HWND hWnd, UINT nHitTest, UINT message)
 {
     if (hWnd == m_hWnd && nHitTest == HTCLIENT && m_drag.SetCursorFor(Layout()))
         return TRUE;
-    return static_cast<BOOL>(Default());
+    return static_cast<BOOL>(
+        DefWindowProc(WM_SETCURSOR, reinterpret_cast<WPARAM>(hWnd), MAKELPARAM(nHitTest, message)));
 }
 
 void CSplitterWnd::OnLButtonDown(UINT, CPoint point)
@@ -341,18 +342,18 @@ void CSplitterWnd::OnLButtonUp(UINT, CPoint point)
         EndTracking(true);
 }
 
-void CSplitterWnd::OnRButtonDown(UINT, CPoint)
+void CSplitterWnd::OnRButtonDown(UINT nFlags, CPoint point)
 {
     if (m_drag.IsActive())
         EndTracking(false);
     else
-        Default();
+        DefWindowProc(WM_RBUTTONDOWN, nFlags, MAKELPARAM(point.x, point.y));
 }
 
-void CSplitterWnd::OnKeyDown(UINT nChar, UINT, UINT)
+void CSplitterWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     if (!m_drag.IsActive())
-        Default();
+        DefWindowProc(WM_KEYDOWN, nChar, MAKELPARAM(nRepCnt, nFlags));
     else if (const CSplitterDrag::Ending ending = m_drag.OnKeyDown(nChar); ending != CSplitterDrag::Ending::None)
         EndTracking(ending == CSplitterDrag::Ending::Accept);
 }

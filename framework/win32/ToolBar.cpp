@@ -371,7 +371,7 @@ BOOL CToolBar::OnEraseBkgnd(CDC* pDC)
     return TRUE;
 }
 
-void CToolBar::OnLButtonDown(UINT, CPoint point)
+void CToolBar::OnLButtonDown(UINT nFlags, CPoint point)
 {
     if (CanDrag() && SendMessage(TB_HITTEST, 0, reinterpret_cast<LPARAM>(&point)) < 0)
     {
@@ -379,12 +379,12 @@ void CToolBar::OnLButtonDown(UINT, CPoint point)
         BeginDrag(point);
         return;
     }
-    Default();
+    DefWindowProc(WM_LBUTTONDOWN, nFlags, MAKELPARAM(point.x, point.y));
 }
 
-void CToolBar::OnMouseMove(UINT, CPoint point)
+void CToolBar::OnMouseMove(UINT nFlags, CPoint point)
 {
-    Default();
+    DefWindowProc(WM_MOUSEMOVE, nFlags, MAKELPARAM(point.x, point.y));
     if (m_dwStyle & CBRS_FLYBY)
     {
         const int nIndex = static_cast<int>(SendMessage(TB_HITTEST, 0, reinterpret_cast<LPARAM>(&point)));
@@ -392,19 +392,19 @@ void CToolBar::OnMouseMove(UINT, CPoint point)
     }
 }
 
-LRESULT CToolBar::OnMouseLeave(WPARAM, LPARAM)
+LRESULT CToolBar::OnMouseLeave(WPARAM wParam, LPARAM lParam)
 {
     // The control's own answer stands.
-    const LRESULT result = Default();
+    const LRESULT result = DefWindowProc(WM_MOUSELEAVE, wParam, lParam);
     SetFlyBy(0);
     return result;
 }
 
-void CToolBar::OnShowWindow(BOOL bShow, UINT)
+void CToolBar::OnShowWindow(BOOL bShow, UINT nStatus)
 {
     if (!bShow)
         SetFlyBy(0);
-    Default();
+    DefWindowProc(WM_SHOWWINDOW, static_cast<WPARAM>(bShow), nStatus);
 }
 
 void CToolBar::OnDestroy()
