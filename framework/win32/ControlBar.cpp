@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "framework/win32/BarMarginPainter.h"
 #include "framework/win32/BarSides.h"
 #include "framework/win32/DockTracker.h"
 #include "framework/win32/FrameSite.h"
@@ -26,41 +27,21 @@ bool IsHorizontalStyle(DWORD dwStyle)
     return (dwStyle & (CBRS_ORIENT_HORZ | CBRS_FLOATING)) != 0;
 }
 
-// The border side that faces the frame's client for a bar on the given edge.
-DWORD StandardBorderFor(DWORD dwAlign)
+// The CBRS_BORDER_ bits of a set of edges.
+DWORD BorderBitsOf(unsigned edges)
 {
-    const CBarSide* pSide = BarSideOfAlign(dwAlign);
-    return pSide != nullptr ? OppositeOf(*pSide).dwBorder : 0;
+    DWORD bits = 0;
+    for (const CBarSide& side : kBarSides)
+        if (edges & BarEdgeBit(side.edge))
+            bits |= side.dwBorder;
+    return bits;
 }
-
-// The gripper's two ridges across the bar: their thickness, where each begins
-// in the gripper's room, and the gap at their ends.
-constexpr int kRidgeThickness = 3;
-constexpr int kRidgeStarts[] = {2, 6};
-constexpr int kRidgeGap = 1;
 
 // The largest coordinate a window takes.
 constexpr int kMaxCoordinate = 32767;
 
 // Where a bar that never floated floats first, from the top-left of its docked place.
 constexpr SIZE kFirstFloatOffset = {2 * AFX_CX_GRIPPER_AREA, 4 * AFX_CX_GRIPPER_AREA};
-
-void FillColor(HDC hdc, int x, int y, int cx, int cy, int nColor)
-{
-    const RECT rc = {x, y, x + cx, y + cy};
-    ::FillRect(hdc, &rc, ::GetSysColorBrush(nColor));
-}
-
-// A raised ridge: highlight on the top and left, shadow on the bottom and right.
-void DrawRidge(HDC hdc, int x, int y, int cx, int cy)
-{
-    if (cx < 2 || cy < 2)
-        return;
-    FillColor(hdc, x, y, cx - 1, 1, COLOR_BTNHIGHLIGHT);
-    FillColor(hdc, x, y, 1, cy - 1, COLOR_BTNHIGHLIGHT);
-    FillColor(hdc, x + cx - 1, y, 1, cy, COLOR_BTNSHADOW);
-    FillColor(hdc, x, y + cy - 1, cx, 1, COLOR_BTNSHADOW);
-}
 
 }  // namespace
 
@@ -99,9 +80,12 @@ void CControlBar::SetBarStyle(DWORD dwStyle)
     // A bar moved to another edge takes that edge's border when it had the standard one of its old edge.
     const DWORD alignOld = dwOld & CBRS_ALIGN_ANY;
     const DWORD alignNew = dwNew & CBRS_ALIGN_ANY;
-    if (alignOld != alignNew && alignNew != 0 && (dwNew & CBRS_BORDER_ANY) == StandardBorderFor(alignOld) &&
-        StandardBorderFor(alignOld) != 0)
-        dwNew = (dwNew & ~CBRS_BORDER_ANY) | StandardBorderFor(alignNew);
+    if (alignOld != alignNew && alignNew != 0)
+    {
+        const unsigned lines = BarMargins::LinesAfterMove(BarEdgesOf(dwNew, &CBarSide::dwBorder),
+                                                          BarEdgeOfAlign(alignOld), *BarEdgeOfAlign(alignNew));
+        dwNew = (dwNew & ~CBRS_BORDER_ANY) | BorderBitsOf(lines);
+    }
     m_dwStyle = dwNew;
     if (m_hWnd == nullptr || dwOld == dwNew)
         return;
@@ -205,22 +189,20 @@ void CControlBar::SetBorders(const RECT& rcBorders)
                        SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+BarMargins CControlBar::GetMargins() const
+{
+    BarMargins margins;
+    margins.borders = {m_rcBorders.left, m_rcBorders.top, m_rcBorders.right, m_rcBorders.bottom};
+    margins.borderLines = BarEdgesOf(m_dwStyle, &CBarSide::dwBorder);
+    margins.bGripper = (m_dwStyle & CBRS_GRIPPER) != 0;
+    margins.padding = m_nPadding;
+    return margins;
+}
+
 CRect CControlBar::CalcInsets(BOOL bHorz) const
 {
-    CRect rc = m_rcBorders;
-    // A floating bar has its window's frame instead of border lines.
-    const DWORD borders = IsFloating() ? 0 : m_dwStyle;
-    for (const CBarSide& side : kBarSides)
-        if (borders & side.dwBorder)
-            rc.*side.pEdge += AFX_CX_BAR_BORDER;
-    if ((m_dwStyle & CBRS_GRIPPER) && !IsFloating())
-    {
-        if (bHorz)
-            rc.left += AFX_CX_GRIPPER_AREA;
-        else
-            rc.top += AFX_CX_GRIPPER_AREA;
-    }
-    return rc;
+    const BarInsets in = GetMargins().Insets(bHorz != FALSE, IsFloating() != FALSE);
+    return CRect(in.left, in.top, in.right, in.bottom);
 }
 
 CRect CControlBar::GetDockSiteClient() const
@@ -270,70 +252,16 @@ void CControlBar::LayoutIn(CRect& rcFree, HDWP& hdwp)
     ::SetWindowPos(m_hWnd, nullptr, rc.left, rc.top, rc.Width(), rc.Height(), flags);
 }
 
-void CControlBar::DrawGripper(HDC hdc, const CRect& rc, BOOL bHorz) const
-{
-    // Two ridges across the bar, like the classic gripper.
-    for (const int nStart : kRidgeStarts)
-    {
-        if (bHorz)
-            DrawRidge(hdc, rc.left + nStart, rc.top + kRidgeGap, kRidgeThickness, rc.Height() - 2 * kRidgeGap);
-        else
-            DrawRidge(hdc, rc.left + kRidgeGap, rc.top + nStart, rc.Width() - 2 * kRidgeGap, kRidgeThickness);
-    }
-}
-
 void CControlBar::DrawNonClient(HDC hdc, const CRect& rcWindow) const
 {
-    // The client, in window coordinates, is left to the control.
+    // The client, in window coordinates.
     CRect rcClient;
     ::GetClientRect(m_hWnd, &rcClient);
     ::MapWindowPoints(m_hWnd, nullptr, reinterpret_cast<LPPOINT>(&rcClient), 2);
     CRect rcScreen;
     ::GetWindowRect(m_hWnd, &rcScreen);
     rcClient.OffsetRect(-rcScreen.left, -rcScreen.top);
-
-    const int saved = ::SaveDC(hdc);
-    ::ExcludeClipRect(hdc, rcClient.left, rcClient.top, rcClient.right, rcClient.bottom);
-    ::FillRect(hdc, &rcWindow, ::GetSysColorBrush(COLOR_BTNFACE));
-
-    UINT edges = 0;
-    const DWORD borders = IsFloating() ? 0 : m_dwStyle;
-    CRect rcInner = rcWindow;
-    for (const CBarSide& side : kBarSides)
-    {
-        if (borders & side.dwBorder)
-        {
-            edges |= side.nBorderEdge;
-            rcInner.*side.pEdge += side.nInward * AFX_CX_BAR_BORDER;
-        }
-    }
-    if (edges != 0)
-    {
-        CRect rcEdge = rcWindow;
-        ::DrawEdge(hdc, &rcEdge, EDGE_ETCHED, edges);
-    }
-
-    if ((m_dwStyle & CBRS_GRIPPER) && !IsFloating())
-    {
-        for (const CBarSide& side : kBarSides)
-            rcInner.*side.pEdge += side.nInward * m_rcBorders.*side.pEdge;
-        const BOOL bHorz = IsHorizontal();
-        CRect rcGripper = rcInner;
-        if (bHorz)
-        {
-            rcGripper.right = rcGripper.left + AFX_CX_GRIPPER_AREA;
-            rcGripper.top = std::max(rcGripper.top, rcClient.top);
-            rcGripper.bottom = std::min(rcGripper.bottom, rcClient.bottom);
-        }
-        else
-        {
-            rcGripper.bottom = rcGripper.top + AFX_CX_GRIPPER_AREA;
-            rcGripper.left = std::max(rcGripper.left, rcClient.left);
-            rcGripper.right = std::min(rcGripper.right, rcClient.right);
-        }
-        DrawGripper(hdc, rcGripper, bHorz);
-    }
-    ::RestoreDC(hdc, saved);
+    CBarMarginPainter::Paint(hdc, rcWindow, rcClient, GetMargins(), IsHorizontal() != FALSE, IsFloating() != FALSE);
 }
 
 LRESULT CControlBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* pParams)

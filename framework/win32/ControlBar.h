@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/BarMargins.h"
 #include "framework/core/FrameworkIds.h"
 #include "framework/win32/WindowStyles.h"
 #include "framework/win32/Wnd.h"
@@ -57,9 +58,10 @@ public:
     // Extra space inside the bar's edges, in pixels (the borders given at creation).
     void SetBorders(const RECT& rcBorders);
     CRect GetBorders() const { return m_rcBorders; }
-    // Width of the non-client margin on each side for the given orientation:
-    // border lines, borders, gripper.
-    virtual CRect CalcInsets(BOOL bHorz) const;
+    // The non-client margin as values: borders, border lines, gripper, padding.
+    BarMargins GetMargins() const;
+    // Width of the non-client margin on each side for the given orientation.
+    CRect CalcInsets(BOOL bHorz) const;
 
     // Floating: the bar lives in a small tool window of its own, which the docking frame owns.
     CMiniFrameWnd* GetFloatingFrame() const { return m_pFloatFrame; }
@@ -105,7 +107,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     void DrawNonClient(HDC hdc, const CRect& rcWindow) const;
-    void DrawGripper(HDC hdc, const CRect& rcGripper, BOOL bHorz) const;
 
     // Called after the bar moved into its floating window or out of it.
     virtual void OnFloatingChanged();
@@ -118,9 +119,10 @@ protected:
     CPoint m_ptFloat;            // where the floating window was last, screen coordinates
     bool m_bFloatedOnce = false;  // whether m_ptFloat holds a place yet
     CRect m_rcBorders;
+    int m_nPadding = 0;  // room between the margin's lines and the items, on every side but the gripper's
 };
 
 // Pixels of the etched line that marks a bar's border side.
-constexpr int AFX_CX_BAR_BORDER = 2;
+constexpr int AFX_CX_BAR_BORDER = BarMargins::kBorderLine;
 // Room of the gripper along the bar's length.
-constexpr int AFX_CX_GRIPPER_AREA = 10;
+constexpr int AFX_CX_GRIPPER_AREA = BarMargins::kGripper;

@@ -1,8 +1,9 @@
 #include "framework/win32/DockTracker.h"
 
-#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
+#include "framework/core/DockPlacement.h"
 #include "framework/win32/BarSides.h"
 #include "framework/win32/ControlBar.h"
 #include "framework/win32/DCSelection.h"
@@ -13,8 +14,6 @@ namespace {
 
 // Thickness of the tracking frame, pixels.
 constexpr int kFrameThickness = 3;
-// The band around the docking area in which a bar docks is at least this thick, pixels.
-constexpr int kMinDockBand = 8;
 
 UINT DockBarIdFor(DWORD dwSide)
 {
@@ -22,24 +21,29 @@ UINT DockBarIdFor(DWORD dwSide)
     return pSide != nullptr ? pSide->nDockBarID : AFX_IDW_DOCKBAR_RIGHT;
 }
 
+BarRect BarRectOf(const RECT& rc)
+{
+    return {static_cast<int>(rc.left), static_cast<int>(rc.top), static_cast<int>(rc.right),
+            static_cast<int>(rc.bottom)};
+}
+
 // The part of the frame's client where docked bars go (inside the outer band), screen coordinates.
-CRect DockingArea(CFrameSite* pSite)
+BarRect DockingArea(CFrameSite* pSite)
 {
     CWnd& frame = pSite->GetSiteWnd();
     CRect rc;
     frame.GetClientRect(&rc);
+    frame.ClientToScreen(&rc);
+    std::vector<BarRect> outerBars;
     for (CControlBar* pBar : pSite->GetControlBars())
     {
         if (pBar->GetLayoutBand() != CControlBar::Band::Outer || !pBar->IsVisible() || pBar->IsFloating())
             continue;
         CRect rcBar;
         pBar->GetWindowRect(&rcBar);
-        frame.ScreenToClient(&rcBar);
-        if (rcBar.top > rc.top && rcBar.top < rc.bottom)
-            rc.bottom = rcBar.top;
+        outerBars.push_back(BarRectOf(rcBar));
     }
-    frame.ClientToScreen(&rc);
-    return rc;
+    return CDockPlacement::DockingArea(BarRectOf(rc), outerBars);
 }
 
 HBRUSH CreateHalftoneBrush()
@@ -77,28 +81,12 @@ DWORD CDockTracker::DockSideAt(CControlBar* pBar, CFrameSite* pFrame, CPoint pt,
 {
     if (bNoDocking || pFrame == nullptr || pFrame->GetSiteWnd().m_hWnd == nullptr)
         return 0;
-    const DWORD allowed = pBar->GetDockingStyle() & pFrame->GetDockSites();
+    const unsigned allowed = BarEdgesOf(pBar->GetDockingStyle() & pFrame->GetDockSites(), &CBarSide::dwAlign);
     // Near means within the thickness of the bar docked along a horizontal edge.
-    const int band = std::max(static_cast<int>(pBar->CalcDragSize(CBRS_ALIGN_TOP).cy), kMinDockBand);
-    const CRect rc = DockingArea(pFrame);
-    CRect rcNear = rc;
-    rcNear.InflateRect(band / 2, band / 2);
-    if (!rcNear.PtInRect(pt))
-        return 0;
-    // The nearest allowed edge within the band, the first in order on a tie.
-    DWORD side = 0;
-    int best = band;
-    for (const CBarSide& s : kBarSides)
-    {
-        const LONG c = s.bHorz ? pt.y : pt.x;
-        const int distance = static_cast<int>(s.nInward > 0 ? c - rc.*s.pEdge : rc.*s.pEdge - 1 - c);
-        if ((allowed & s.dwAlign) && distance < best)
-        {
-            side = s.dwAlign;
-            best = distance;
-        }
-    }
-    return side;
+    const int nDepth = pBar->CalcDragSize(CBRS_ALIGN_TOP).cy;
+    const std::optional<BarEdge> edge =
+        CDockPlacement::EdgeAt(DockingArea(pFrame), nDepth, allowed, {static_cast<int>(pt.x), static_cast<int>(pt.y)});
+    return edge.has_value() ? BarSideOfEdge(*edge).dwAlign : 0;
 }
 
 void CDockTracker::Move(CPoint pt, bool bNoDocking)
@@ -112,9 +100,10 @@ void CDockTracker::Move(CPoint pt, bool bNoDocking)
     }
     m_dwSide = DockSideAt(m_pBar, m_pFrame, pt, bNoDocking);
     const CSize size = m_dwSide == 0 ? m_sizeFloat : (m_dwSide & CBRS_ORIENT_HORZ) ? m_sizeHorz : m_sizeVert;
-    // The mouse keeps its place in the rectangle, as far as the new shape allows.
-    const CPoint offset(std::min<int>(m_offset.x, size.cx - 1), std::min<int>(m_offset.y, size.cy - 1));
-    const CRect rc(CPoint(pt.x - offset.x, pt.y - offset.y), size);
+    const BarRect track = CDockPlacement::TrackRect({static_cast<int>(pt.x), static_cast<int>(pt.y)},
+                                                    {static_cast<int>(m_offset.x), static_cast<int>(m_offset.y)},
+                                                    {static_cast<int>(size.cx), static_cast<int>(size.cy)});
+    const CRect rc(track.left, track.top, track.right, track.bottom);
     if (m_bDrawn && rc == m_rcTrack)
         return;
     if (m_bDrawn)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/core/CmdUI.h"
 #include "framework/win32/ControlBar.h"
 #include "framework/win32/FrameSite.h"
 
@@ -149,18 +150,18 @@ void CMiniFrameWnd::OnDestroy()
     Default();
 }
 
-BOOL CMiniFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)
+BOOL CMiniFrameWnd::OnCmdMsg(UINT nID, UINT nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
-    if (m_pOwner == nullptr || m_pOwner->GetSiteWnd().m_hWnd == nullptr)
-        return CWnd::OnCommand(wParam, lParam);
-    ::SendMessageW(m_pOwner->GetSiteWnd().m_hWnd, WM_COMMAND, wParam, lParam);
-    return TRUE;
-}
-
-BOOL CMiniFrameWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
-{
-    if (m_pOwner == nullptr || m_pOwner->GetSiteWnd().m_hWnd == nullptr)
-        return CWnd::OnNotify(wParam, lParam, pResult);
-    *pResult = ::SendMessageW(m_pOwner->GetSiteWnd().m_hWnd, WM_NOTIFY, wParam, lParam);
-    return TRUE;
+    if (m_pOwner == nullptr)
+        return CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    CCmdTarget& target = m_pOwner->GetCmdTarget();
+    if (nCode == CN_COMMAND && pHandlerInfo == nullptr)
+    {
+        CTestCmdUI state;
+        state.m_nID = nID;
+        target.OnCmdMsg(nID, CN_UPDATE_COMMAND_UI, &state, nullptr);
+        if (!state.m_bEnabled)
+            return TRUE;
+    }
+    return target.OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }

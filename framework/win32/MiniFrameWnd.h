@@ -10,8 +10,8 @@ class CFrameSite;
 // resizing lays the bar out to the new width and the height follows (a dragged
 // top or bottom edge picks the width that gives about that height). Dragging
 // the caption moves the bar as a drag of the bar does (so it can dock again);
-// double-clicking the caption docks it; the close box hides it. Commands and
-// notifications that reach the window go on to the docking frame.
+// double-clicking the caption docks it; the close box hides it. Commands that
+// reach the window are routed as the docking frame routes its own.
 class CMiniFrameWnd : public CWnd
 {
     DECLARE_DYNAMIC(CMiniFrameWnd)
@@ -42,8 +42,10 @@ protected:
     void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    // Commands that reach the window take the docking frame's route (its
+    // active view, the frame, the application), and are refused while their
+    // update handler disables them, as the frame refuses its bars' commands.
+    BOOL OnCmdMsg(UINT nID, UINT nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     void PostNcDestroy() override;
     // Fits a new size to the bar's layout at that width.
     void FitWindowPos(WINDOWPOS* pPos);

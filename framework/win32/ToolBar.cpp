@@ -7,8 +7,7 @@
 #include "framework/core/HelpBook.h"
 #include "framework/win32/DC.h"
 #include "framework/win32/FrameSite.h"
-#include "framework/win32/FrameworkMessages.h"
-#include "framework/win32/MessageLine.h"
+#include "framework/win32/BarSides.h"
 #include "framework/win32/ToolCmdUI.h"
 
 static_assert(CToolBar::kFlatStyle == TBSTYLE_FLAT);
@@ -29,8 +28,6 @@ namespace {
 
 // Resource type of a tool-bar layout.
 constexpr WORD kRtToolBar = 241;
-// Margin between the bar's edges and its buttons (the gripper side has its own).
-constexpr int kMargin = 2;
 // The low word of a window style, which is the control's own.
 constexpr DWORD kControlStyleBits = 0xFFFFu;
 
@@ -46,10 +43,6 @@ CToolBar::~CToolBar()
 {
     if (m_hWnd != nullptr && ::IsWindow(m_hWnd))
         ::DestroyWindow(m_hWnd);
-    if (m_hImageList != nullptr)
-        ::ImageList_Destroy(m_hImageList);
-    if (m_hbmImages != nullptr)
-        ::DeleteObject(m_hbmImages);
 }
 
 BOOL CToolBar::CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle, DWORD dwStyle, CRect rcBorders, UINT nID)
@@ -100,39 +93,10 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
 
 BOOL CToolBar::LoadImages(UINT nIDBitmap)
 {
-    HINSTANCE hInst = AfxGetResourceHandle();
-    // The default colour map: black, grey, light grey and white to the button colours.
-    HBITMAP hbm = ::CreateMappedBitmap(hInst, nIDBitmap, 0, nullptr, 0);
-    if (hbm == nullptr)
+    if (!m_images.Load(m_hWnd, nIDBitmap, m_sizeImage))
         return FALSE;
-    BITMAP bm = {};
-    ::GetObjectW(hbm, sizeof(bm), &bm);
-    const int nImages = bm.bmWidth / m_sizeImage.cx;
-    // Pixels of the button face are transparent, so pressed and checked backgrounds show through.
-    // Making the mask blackens them in the bitmap it is made from, so that is a copy.
-    HIMAGELIST hil = ::ImageList_Create(m_sizeImage.cx, m_sizeImage.cy, ILC_COLOR24 | ILC_MASK, std::max(nImages, 1), 4);
-    auto hbmCopy = static_cast<HBITMAP>(::CopyImage(hbm, IMAGE_BITMAP, 0, 0, 0));
-    const bool bAdded = hil != nullptr && hbmCopy != nullptr && nImages > 0 &&
-                        ::ImageList_AddMasked(hil, hbmCopy, ::GetSysColor(COLOR_BTNFACE)) >= 0;
-    if (hbmCopy != nullptr)
-        ::DeleteObject(hbmCopy);
-    if (!bAdded)
-    {
-        if (hil != nullptr)
-            ::ImageList_Destroy(hil);
-        ::DeleteObject(hbm);
-        return FALSE;
-    }
-    SendMessage(TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(hil));
     SendMessage(TB_SETBITMAPSIZE, 0, MAKELPARAM(m_sizeImage.cx, m_sizeImage.cy));
     SendMessage(TB_SETBUTTONSIZE, 0, MAKELPARAM(m_sizeButton.cx, m_sizeButton.cy));
-    if (m_hImageList != nullptr)
-        ::ImageList_Destroy(m_hImageList);
-    if (m_hbmImages != nullptr)
-        ::DeleteObject(m_hbmImages);
-    m_hImageList = hil;
-    m_hbmImages = hbm;
-    m_nIDBitmap = nIDBitmap;
     Invalidate();
     return TRUE;
 }
@@ -247,33 +211,11 @@ void CToolBar::OnOrientationChanged()
     ApplyWrapping();
 }
 
-CSize CToolBar::CalcRows(int cxWidth, std::vector<bool>* pWraps) const
+CToolBarLayout CToolBar::GetLayout() const
 {
-    const int n = GetCount();
-    if (pWraps != nullptr)
-        pWraps->assign(static_cast<size_t>(n), false);
-    int x = 0;
-    int cxMax = 0;
-    int nRows = 1;
-    for (int i = 0; i < n; ++i)
-    {
-        const bool bSeparator = m_ids[static_cast<size_t>(i)] == ID_SEPARATOR;
-        const int cx = bSeparator ? kSeparatorWidth : m_sizeButton.cx;
-        if (cxWidth > 0 && x > 0 && x + cx > cxWidth)
-        {
-            // A separator that does not fit ends the row itself; a button starts the next one.
-            const int nEnd = bSeparator ? i : i - 1;
-            if (pWraps != nullptr)
-                (*pWraps)[static_cast<size_t>(nEnd)] = true;
-            x = 0;
-            ++nRows;
-            if (bSeparator)
-                continue;
-        }
-        x += cx;
-        cxMax = std::max(cxMax, x);
-    }
-    return CSize(std::max(cxMax, static_cast<int>(m_sizeButton.cx)), nRows * m_sizeButton.cy);
+    std::vector<bool> separators(m_ids.size());
+    std::transform(m_ids.begin(), m_ids.end(), separators.begin(), [](UINT id) { return id == ID_SEPARATOR; });
+    return CToolBarLayout({m_sizeButton.cx, m_sizeButton.cy}, std::move(separators));
 }
 
 CSize CToolBar::CalcFloatingLayout(int cxClient)
@@ -281,10 +223,7 @@ CSize CToolBar::CalcFloatingLayout(int cxClient)
     if (cxClient >= 0)
     {
         const CRect in = CalcInsets(TRUE);
-        const int cxButtons = cxClient - in.left - in.right;
-        const int cxContent = std::max(cxButtons, static_cast<int>(m_sizeButton.cx));
-        // Wide enough for one row: no wrapping, so widening the window later gives no empty room.
-        m_cxFloatRows = cxContent >= CalcRows(0, nullptr).cx ? 0 : CalcRows(cxContent, nullptr).cx;
+        m_cxFloatRows = GetLayout().FloatRowsWidth(cxClient - in.left - in.right);
     }
     if (IsFloating())
         ApplyWrapping();
@@ -293,33 +232,19 @@ CSize CToolBar::CalcFloatingLayout(int cxClient)
 
 int CToolBar::CalcFloatingWidthFor(int cyClient)
 {
-    // The widest rows that are at least that tall; narrower ones are taller.
     const CRect in = CalcInsets(TRUE);
-    const int cyButtons = cyClient - in.top - in.bottom;
-    int cx = CalcRows(0, nullptr).cx;
-    while (cx > m_sizeButton.cx && CalcRows(cx, nullptr).cy < cyButtons)
-        cx = CalcRows(cx - 1, nullptr).cx;
-    return cx + in.left + in.right;
+    return GetLayout().WidthForHeight(cyClient - in.top - in.bottom) + in.left + in.right;
 }
 
 CSize CToolBar::CalcDragSize(DWORD dwSide)
 {
-    // Estimated from the buttons, without laying the control out.
-    const int nEdgeHorz = AFX_CX_BAR_BORDER + m_rcBorders.top + m_rcBorders.bottom;
-    const int nEdgeVert = AFX_CX_BAR_BORDER + m_rcBorders.left + m_rcBorders.right;
-    const int nGripper = (m_dwStyle & CBRS_GRIPPER) ? AFX_CX_GRIPPER_AREA : kMargin;
-    if (dwSide == 0)
-    {
-        const CSize rows = CalcRows(m_cxFloatRows, nullptr);
-        return CSize(rows.cx + 2 * kMargin, rows.cy + 2 * kMargin);
-    }
-    const CSize row = CalcRows(0, nullptr);
-    if (dwSide & CBRS_ORIENT_HORZ)
-        return CSize(row.cx + nGripper + kMargin, m_sizeButton.cy + 2 * kMargin + nEdgeHorz);
-    int cy = 0;
-    for (UINT id : m_ids)
-        cy += id == ID_SEPARATOR ? kSeparatorWidth : m_sizeButton.cy;
-    return CSize(m_sizeButton.cx + 2 * kMargin + nEdgeVert, cy + nGripper + kMargin);
+    // From the buttons, without laying the control out.
+    const CToolBarLayout layout = GetLayout();
+    const std::optional<BarEdge> to = BarEdgeOfAlign(dwSide);
+    const BarSize size = to.has_value()
+                             ? layout.DockedSize(GetMargins(), BarEdgeOfAlign(m_dwStyle & CBRS_ALIGN_ANY), *to)
+                             : layout.FloatingSize(GetMargins(), m_cxFloatRows);
+    return CSize(size.cx, size.cy);
 }
 
 void CToolBar::OnFloatingChanged()
@@ -336,7 +261,7 @@ void CToolBar::ApplyWrapping()
     const int n = GetCount();
     std::vector<bool> floatWraps;
     if (IsFloating())
-        CalcRows(m_cxFloatRows, &floatWraps);
+        floatWraps = GetLayout().WrapAt(m_cxFloatRows).wraps;
     SendMessage(WM_SETREDRAW, FALSE);
     // A vertical control draws its separators across the column.
     ModifyStyle(bVertical ? 0 : CCS_VERT, bVertical ? CCS_VERT : 0);
@@ -353,23 +278,10 @@ void CToolBar::ApplyWrapping()
     Invalidate();
 }
 
-CRect CToolBar::CalcInsets(BOOL bHorz) const
-{
-    CRect rc = CControlBar::CalcInsets(bHorz);
-    const bool bGripper = (m_dwStyle & CBRS_GRIPPER) && !IsFloating();
-    rc.left += (bGripper && bHorz) ? 0 : kMargin;
-    rc.top += (bGripper && !bHorz) ? 0 : kMargin;
-    rc.right += kMargin;
-    rc.bottom += kMargin;
-    return rc;
-}
-
 CSize CToolBar::CalcButtonsSize(BOOL bHorz) const
 {
     const int n = GetCount();
-    if (n == 0)
-        return bHorz ? CSize(0, m_sizeButton.cy) : CSize(m_sizeButton.cx, 0);
-    if (m_hWnd != nullptr && static_cast<bool>(!bHorz) == m_bWrappedVertically)
+    if (n > 0 && m_hWnd != nullptr && static_cast<bool>(!bHorz) == m_bWrappedVertically)
     {
         // The control's own layout in this orientation: the extent of its items.
         CSize size(0, 0);
@@ -386,13 +298,8 @@ CSize CToolBar::CalcButtonsSize(BOOL bHorz) const
         return size;
     }
     // Not laid out this way yet: buttons side by side, separators between.
-    int nButtons = 0;
-    int nSeparators = 0;
-    for (UINT id : m_ids)
-        (id == ID_SEPARATOR ? nSeparators : nButtons) += 1;
-    if (bHorz)
-        return CSize(nButtons * m_sizeButton.cx + nSeparators * kSeparatorWidth, m_sizeButton.cy);
-    return CSize(m_sizeButton.cx, nButtons * m_sizeButton.cy + nSeparators * kSeparatorWidth);
+    const BarSize line = GetLayout().Line(bHorz != FALSE);
+    return CSize(line.cx, line.cy);
 }
 
 CSize CToolBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
@@ -438,53 +345,8 @@ HWND CToolBar::GetMessageTarget() const
 
 void CToolBar::SetFlyBy(UINT nID)
 {
-    if (nID == m_nFlyById)
-        return;
-    m_nFlyById = nID;
-    HWND hTarget = m_hWnd != nullptr ? GetMessageTarget() : nullptr;
-    if (hTarget == nullptr)
-        return;
-    if (nID != 0)
-    {
-        // Told when the mouse leaves, so the prompt goes with it.
-        TRACKMOUSEEVENT tme = {sizeof(tme), TME_LEAVE, m_hWnd, 0};
-        ::TrackMouseEvent(&tme);
-        ::SendMessageW(hTarget, WM_KV_SETMESSAGESTRING, nID, 0);
-    }
-    else
-    {
-        ::SendMessageW(hTarget, WM_KV_POPMESSAGESTRING, 0, 0);
-    }
-}
-
-void CToolBar::OnGetTipText(NMHDR* pNMHDR)
-{
-    UINT_PTR idFrom = pNMHDR->idFrom;
-    if (pNMHDR->code == TTN_GETDISPINFOW)
-    {
-        auto* pInfo = reinterpret_cast<NMTTDISPINFOW*>(pNMHDR);
-        if (pInfo->uFlags & TTF_IDISHWND)
-            idFrom = static_cast<UINT_PTR>(::GetDlgCtrlID(reinterpret_cast<HWND>(idFrom)));
-        if (!CMessageLine::GetTipText(static_cast<UINT>(idFrom), m_strTip))
-            m_strTip.Empty();
-        pInfo->szText[0] = 0;
-        pInfo->hinst = nullptr;
-        pInfo->lpszText = const_cast<LPWSTR>(m_strTip.GetString());
-    }
-    else
-    {
-        auto* pInfo = reinterpret_cast<NMTTDISPINFOA*>(pNMHDR);
-        if (pInfo->uFlags & TTF_IDISHWND)
-            idFrom = static_cast<UINT_PTR>(::GetDlgCtrlID(reinterpret_cast<HWND>(idFrom)));
-        if (!CMessageLine::GetTipText(static_cast<UINT>(idFrom), m_strTip))
-            m_strTip.Empty();
-        pInfo->hinst = nullptr;
-        pInfo->szText[0] = 0;
-        ::WideCharToMultiByte(CP_ACP, 0, m_strTip.GetString(), -1, pInfo->szText, sizeof(pInfo->szText), nullptr,
-                              nullptr);
-        pInfo->szText[sizeof(pInfo->szText) - 1] = 0;
-        pInfo->lpszText = pInfo->szText;
-    }
+    if (nID != m_prompts.GetFlyBy())
+        m_prompts.SetFlyBy(m_hWnd, m_hWnd != nullptr ? GetMessageTarget() : nullptr, nID);
 }
 
 BOOL CToolBar::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
@@ -493,7 +355,7 @@ BOOL CToolBar::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     if (pNMHDR != nullptr && (pNMHDR->code == TTN_GETDISPINFOW || pNMHDR->code == TTN_GETDISPINFOA) &&
         pNMHDR->hwndFrom == GetToolTips())
     {
-        OnGetTipText(pNMHDR);
+        m_prompts.FillTipText(pNMHDR);
         *pResult = 0;
         return TRUE;
     }
@@ -552,8 +414,8 @@ void CToolBar::OnDestroy()
 
 void CToolBar::OnSysColorChange()
 {
-    if (m_nIDBitmap != 0)
-        LoadImages(m_nIDBitmap);
+    if (m_images.GetBitmapId() != 0)
+        LoadImages(m_images.GetBitmapId());
     Default();
 }
 

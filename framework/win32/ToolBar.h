@@ -2,11 +2,10 @@
 
 #include <vector>
 
-#include "framework/core/String.h"
+#include "framework/core/ToolBarLayout.h"
 #include "framework/win32/ControlBar.h"
-
-// The common controls' image list, as <commctrl.h> declares it.
-typedef struct _IMAGELIST* HIMAGELIST;
+#include "framework/win32/ToolBarImages.h"
+#include "framework/win32/ToolBarPrompts.h"
 
 
 // A tool bar over the system's tool bar control, loaded from an RT_TOOLBAR
@@ -18,7 +17,7 @@ class CToolBar : public CControlBar
 {
     DECLARE_DYNAMIC(CToolBar)
 public:
-    CToolBar() = default;
+    CToolBar() { m_nPadding = kMargin; }
     ~CToolBar() override;
 
     // The control's style of flat buttons (TBSTYLE_FLAT).
@@ -39,7 +38,7 @@ public:
     UINT GetButtonState(int nIndex) const;
     void SetButtonState(int nIndex, UINT nState);
     // The bar's images as loaded, after the colour mapping; null before LoadToolBar.
-    HBITMAP GetImageBitmap() const { return m_hbmImages; }
+    HBITMAP GetImageBitmap() const { return m_images.GetBitmap(); }
     CSize GetButtonSize() const { return m_sizeButton; }
     CSize GetImageSize() const { return m_sizeImage; }
     // The control's tool-tip window, or null when the bar shows none.
@@ -47,7 +46,6 @@ public:
 
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     void OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) override;
-    CRect CalcInsets(BOOL bHorz) const override;
     void SetBarStyle(DWORD dwStyle) override;
     // Floating, the buttons wrap into rows no wider than the width.
     CSize CalcFloatingLayout(int cxClient) override;
@@ -57,7 +55,7 @@ public:
     DWORD GetHelpContextAt(POINT ptScreen) const override;
 
     // Width of a separator, pixels.
-    static constexpr int kSeparatorWidth = 8;
+    static constexpr int kSeparatorWidth = CToolBarLayout::kSeparatorWidth;
 
 protected:
     // The control's tool tip asks the control for its texts; they come from the commands' strings.
@@ -82,28 +80,26 @@ protected:
     // One column for a bar docked on a side, rows of the floating width for a
     // floating bar, one row otherwise.
     void ApplyWrapping();
-    // Which entries end a row when the buttons wrap at cxWidth (0: one row); the extent of the rows.
-    CSize CalcRows(int cxWidth, std::vector<bool>* pWraps) const;
+    // The entries' layout as values, from the buttons' size and the separators.
+    CToolBarLayout GetLayout() const;
     // The extent of the buttons alone, without the bar's margins.
     CSize CalcButtonsSize(BOOL bHorz) const;
-    void OnGetTipText(NMHDR* pNMHDR);
     // Shows the prompt of button nID in the frame's message line; 0 takes it back.
     void SetFlyBy(UINT nID);
     HWND GetMessageTarget() const;
 
     // How much larger than its image a button is, in each direction.
     static constexpr int kButtonPadding = 7;
+    // Room between the bar's edges and its buttons (the gripper side has its own).
+    static constexpr int kMargin = 2;
     // The images' size until a layout gives one.
     static constexpr SIZE kDefaultImageSize = {16, 15};
 
     std::vector<UINT> m_ids;  // command of each entry, 0 for a separator
     CSize m_sizeImage{kDefaultImageSize};
     CSize m_sizeButton{kDefaultImageSize.cx + kButtonPadding, kDefaultImageSize.cy + kButtonPadding};
-    HBITMAP m_hbmImages = nullptr;
-    HIMAGELIST m_hImageList = nullptr;
-    UINT m_nIDBitmap = 0;
-    UINT m_nFlyById = 0;  // button whose prompt the message line shows, 0 for none
+    CToolBarImages m_images;
+    CToolBarPrompts m_prompts;
     bool m_bWrappedVertically = false;
     int m_cxFloatRows = 0;  // widest row of the floating bar's buttons, pixels; 0 for one row
-    CString m_strTip;  // the text the tool tip was last given
 };

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/win32/MiniFrameWnd.h"
 #include "framework/win32/ResourceStrings.h"
 #include "res/resource.h"
 #include "tests/gui/support/AppFixture.h"
@@ -660,6 +661,66 @@ TEST_F(ToolBarTest, AHiddenBarTakesNoRoom)
     m_pFrame->SendMessage(WM_COMMAND, ID_VIEW_TOOLBAR);
     EXPECT_TRUE(Bar().IsVisible());
     EXPECT_EQ(m_pFrame->GetPaneRect().top, cyBar);
+}
+
+TEST_F(ToolBarTest, AHiddenBarStaysHiddenWhenItsButtonsAreLaidOutAgain)
+{
+    m_pFrame->SendMessage(WM_COMMAND, ID_VIEW_TOOLBAR);
+    ASSERT_FALSE(Bar().IsVisible());
+    // Each lays the control's buttons out again: another edge, other buttons, other colours.
+    struct Step
+    {
+        const char* name;
+        std::function<void()> run;
+    };
+    const UINT ids[] = {ID_FILE_NEW, ID_SEPARATOR, ID_FILE_OPEN};
+    const Step steps[] = {
+        {"docked on the left", [&] { m_pFrame->DockControlBar(&Bar(), AFX_IDW_DOCKBAR_LEFT); }},
+        {"docked on the top", [&] { m_pFrame->DockControlBar(&Bar(), AFX_IDW_DOCKBAR_TOP); }},
+        {"new buttons", [&] { ASSERT_TRUE(Bar().SetButtons(ids, 3)); }},
+        {"system colours", [&] { Bar().SendMessage(WM_SYSCOLORCHANGE); }},
+    };
+    for (const Step& step : steps)
+    {
+        step.run();
+        GuiFixturePump();
+        EXPECT_FALSE(Bar().IsVisible()) << step.name;
+        EXPECT_FALSE(Bar().IsWindowVisible()) << step.name;
+        EXPECT_EQ(m_pFrame->GetPaneRect().top, 0) << step.name;
+        EXPECT_EQ(m_pFrame->GetPaneRect().left, 0) << step.name;
+    }
+    // Shown again it lays out as a visible bar does.
+    m_pFrame->SendMessage(WM_COMMAND, ID_VIEW_TOOLBAR);
+    EXPECT_TRUE(Bar().IsVisible());
+    EXPECT_EQ(m_pFrame->GetPaneRect().top, RectInParent(Bar().m_hWnd).Height());
+}
+
+TEST_F(ToolBarTest, CommandsThatReachTheFloatingWindowTakeTheFramesRoute)
+{
+    Bar().EnableDocking(CBRS_ALIGN_ANY);
+    m_pFrame->FloatControlBar(&Bar(), CPoint(200, 200));
+    GuiFixturePump();
+    CMiniFrameWnd* pMini = Bar().GetFloatingFrame();
+    ASSERT_NE(nullptr, pMini);
+    m_pFrame->m_enable[ID_ZOOM_1] = FALSE;
+    m_pFrame->m_wmCommands.clear();
+    const auto fromBar = [&](UINT nID) {
+        pMini->SendMessage(WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), reinterpret_cast<LPARAM>(Bar().m_hWnd));
+    };
+    // The frame's handler runs, through its message map: no message is sent on to the frame.
+    fromBar(ID_ZOOM_2);
+    fromBar(ID_LIFETIME_UP);
+    EXPECT_EQ(m_pFrame->m_commandsRun, (std::vector<UINT>{ID_ZOOM_2, ID_LIFETIME_UP}));
+    EXPECT_TRUE(m_pFrame->m_wmCommands.empty());
+    // Refused while its update handler disables it, as the frame refuses its bars' commands.
+    fromBar(ID_ZOOM_1);
+    EXPECT_EQ(m_pFrame->m_commandsRun.size(), 2u);
+    m_pFrame->m_enable[ID_ZOOM_1] = TRUE;
+    fromBar(ID_ZOOM_1);
+    EXPECT_EQ(m_pFrame->m_commandsRun.back(), static_cast<UINT>(ID_ZOOM_1));
+    // A control's other notifications are not commands.
+    pMini->SendMessage(WM_COMMAND, MAKEWPARAM(ID_ZOOM_2, EN_CHANGE), reinterpret_cast<LPARAM>(Bar().m_hWnd));
+    EXPECT_EQ(m_pFrame->m_commandsRun.size(), 3u);
 }
 
 TEST_F(ToolBarTest, ABarLeavesTheFramesBarsWhenItGoes)
