@@ -504,7 +504,8 @@ cmd_bench() {
 
 # The CPU share of a running world, Kestovar.exe against the bare blit, on a
 # 1600 x 1200 virtual screen of its own (KESTOVAR_CPU_SECONDS per program and
-# round, default 20; KESTOVAR_CPU_ROUNDS, default 3).
+# round, default 20; KESTOVAR_CPU_ROUNDS, default 3; KESTOVAR_CPU_BEFORE, an
+# earlier build of the program measured beside this one).
 bench_cpu_share() {
   local exe
   exe=$(head -n 1 "$build/win32/kestovar-program.txt" 2>/dev/null)

@@ -7,7 +7,7 @@
 # user and system time over the measured span, in per cent of one core. The
 # goal is at most 1.3 times the bare blit's share plus 0.3 points.
 #
-#   cpu_share.sh [--also NAME=EXE]... KESTOVAR_EXE BARE_BLIT_EXE [SECONDS [ROUNDS]]
+#   [KESTOVAR_CPU_BEFORE=EXE] cpu_share.sh [--also NAME=EXE]... KESTOVAR_EXE BARE_BLIT_EXE [SECONDS [ROUNDS]]
 #
 # SECONDS per program and round (default 20), ROUNDS default 3. --also adds
 # another build to each round (a column of its own), for comparing two builds
@@ -16,8 +16,19 @@
 # is the median with the lowest and highest round after it. With
 # KESTOVAR_CPU_CORE set, each measured program runs on that core alone;
 # KESTOVAR_CPU_ZOOMS (default "1 2 4") picks the magnifications.
+#
+# KESTOVAR_CPU_BEFORE=EXE measures an earlier build of the program beside this
+# one: a column "before" next to Kestovar.exe and the ratio of the two
+# ("vs before", this build's median over the earlier one's). Every round runs
+# the programs in turn, in the opposite order to the round before, so neither
+# build always follows the other.
 set -u
 names=() exes=()
+if [ -n "${KESTOVAR_CPU_BEFORE:-}" ]; then
+  [ -f "$KESTOVAR_CPU_BEFORE" ] || { echo "cpu_share: no program $KESTOVAR_CPU_BEFORE (KESTOVAR_CPU_BEFORE)" >&2; exit 1; }
+  names+=(before)
+  exes+=("$KESTOVAR_CPU_BEFORE")
+fi
 while [ "${1:-}" = --also ]; do
   names+=("${2%%=*}")
   exes+=("${2#*=}")
@@ -88,7 +99,11 @@ read -r -a zooms <<<"${KESTOVAR_CPU_ZOOMS:-1 2 4}"
 for ((round = 1; round <= rounds; round++)); do
   for zoom in "${zooms[@]}"; do
     bench_dense_world "$work/dense$zoom.kvr" "$zoom"
-    for i in "${!exes[@]}"; do
+    order=("${!exes[@]}")
+    if ((round % 2 == 0)); then
+      for ((j = 0; j < ${#exes[@]}; j++)); do order[j]=$((${#exes[@]} - 1 - j)); done
+    fi
+    for i in "${order[@]}"; do
       share "${exes[$i]}" "$(args_for "${exes[$i]}" "$zoom")" >>"$work/share-$i-$zoom"
       echo >>"$work/share-$i-$zoom"
     done
@@ -100,7 +115,11 @@ header=$(printf '%-14s' magnification)
 for name in "${names[@]}"; do
   header+=$(printf ' %26s' "$name")
 done
-printf '%s %7s %7s\n' "$header" ratio limit
+if [ -n "${KESTOVAR_CPU_BEFORE:-}" ]; then
+  printf '%s %7s %7s %10s\n' "$header" ratio limit "vs before"
+else
+  printf '%s %7s %7s\n' "$header" ratio limit
+fi
 for zoom in "${zooms[@]}"; do
   b=$(median "$work/share-$last-$zoom")
   line=$(printf '%-14s' "$zoom")
@@ -113,6 +132,14 @@ for zoom in "${zooms[@]}"; do
     ratio=$(awk -v k="$k" -v b="$b" 'BEGIN { if (b > 0) printf "%.2f", k / b; else print "n/a" }')
     limit=$(awk -v b="$b" 'BEGIN { printf "%.2f%%", 1.3 * b + 0.3 }')
   fi
-  printf '%s %7s %7s\n' "$line" "$ratio" "$limit"
+  if [ -n "${KESTOVAR_CPU_BEFORE:-}" ]; then
+    p=$(median "$work/share-1-$zoom") versus=n/a
+    if [ "$k" != n/a ] && [ "$p" != n/a ]; then
+      versus=$(awk -v k="$k" -v p="$p" 'BEGIN { if (p > 0) printf "%.2f", k / p; else print "n/a" }')
+    fi
+    printf '%s %7s %7s %10s\n' "$line" "$ratio" "$limit" "$versus"
+  else
+    printf '%s %7s %7s\n' "$line" "$ratio" "$limit"
+  fi
 done
 echo "(medians of $rounds rounds of $seconds s each; ratio and limit for Kestovar.exe)"

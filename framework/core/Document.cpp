@@ -33,6 +33,32 @@ public:
     CWaitCursorScope& operator=(const CWaitCursorScope&) = delete;
 };
 
+// Runs work, a read or write of pszPathName, under the wait cursor. When it
+// throws, abort undoes what was begun and then doc reports the failure (in the
+// exception's own words where it has them). Whether work completed.
+template <class Work, class Abort>
+BOOL SerializeOrReport(CDocument& doc, LPCTSTR pszPathName, BOOL bSaving, Work work, Abort abort)
+{
+    const LPCTSTR pszDefault = bSaving ? AfxStrings::kFailedToSaveDoc : AfxStrings::kFailedToOpenDoc;
+    try
+    {
+        CWaitCursorScope wait;
+        work();
+        return TRUE;
+    }
+    catch (const CException& e)
+    {
+        abort();
+        doc.ReportSaveLoadException(pszPathName, &e, bSaving, pszDefault);
+    }
+    catch (const std::exception&)
+    {
+        abort();
+        doc.ReportSaveLoadException(pszPathName, nullptr, bSaving, pszDefault);
+    }
+    return FALSE;
+}
+
 }  // namespace
 
 CDocument::~CDocument() = default;
@@ -98,29 +124,20 @@ BOOL CDocument::OnOpenDocument(LPCTSTR pszPathName)
     // Set while reading: a read that fails part-way leaves the document marked
     // as no longer what it was.
     SetModifiedFlag(TRUE);
-    try
-    {
-        CWaitCursorScope wait;
-        if (file.GetLength() != 0)
-        {
-            CArchive ar(&file, CArchive::load);
-            Serialize(ar);
-            ar.Close();
-        }
-        file.Close();
-    }
-    catch (const CException& e)
-    {
-        file.Abort();
-        ReportSaveLoadException(pszPathName, &e, FALSE, AfxStrings::kFailedToOpenDoc);
+    const BOOL bRead = SerializeOrReport(
+        *this, pszPathName, FALSE,
+        [&] {
+            if (file.GetLength() != 0)
+            {
+                CArchive ar(&file, CArchive::load);
+                Serialize(ar);
+                ar.Close();
+            }
+            file.Close();
+        },
+        [&] { file.Abort(); });
+    if (!bRead)
         return FALSE;
-    }
-    catch (const std::exception&)
-    {
-        file.Abort();
-        ReportSaveLoadException(pszPathName, nullptr, FALSE, AfxStrings::kFailedToOpenDoc);
-        return FALSE;
-    }
     SetModifiedFlag(FALSE);
     return TRUE;
 }
@@ -141,32 +158,21 @@ BOOL CDocument::OnSaveDocument(LPCTSTR pszPathName)
         return FALSE;
     }
     // Nothing of the old file changes until the new one is complete and closed.
-    auto fail = [&](const CException* pException) {
-        save.Abort();
-        ReportSaveLoadException(target, pException, TRUE, AfxStrings::kFailedToSaveDoc);
+    const BOOL bSaved = SerializeOrReport(
+        *this, target, TRUE,
+        [&] {
+            CArchive ar(&save.File(), CArchive::store);
+            Serialize(ar);
+            ar.Close();
+            // An existing file keeps what the system lets it keep of itself (its
+            // attributes and security); a new one is the temporary file renamed.
+            // A placing that fails is undone and reported as a failed write is.
+            if (!save.Commit(&fe))
+                throw fe;
+        },
+        [&] { save.Abort(); });
+    if (!bSaved)
         return FALSE;
-    };
-    BOOL bPlaced = FALSE;
-    try
-    {
-        CWaitCursorScope wait;
-        CArchive ar(&save.File(), CArchive::store);
-        Serialize(ar);
-        ar.Close();
-        // An existing file keeps what the system lets it keep of itself (its
-        // attributes and security); a new one is the temporary file renamed.
-        bPlaced = save.Commit(&fe);
-    }
-    catch (const CException& e)
-    {
-        return fail(&e);
-    }
-    catch (const std::exception&)
-    {
-        return fail(nullptr);
-    }
-    if (!bPlaced)
-        return fail(&fe);
     SetModifiedFlag(FALSE);
     return TRUE;
 }
@@ -182,27 +188,18 @@ BOOL CDocument::SaveInPlace(const CString& target)
         ReportSaveLoadException(target, &fe, TRUE, AfxStrings::kFailedToSaveDoc);
         return FALSE;
     }
-    try
-    {
-        CWaitCursorScope wait;
-        CArchive ar(&file, CArchive::store);
-        Serialize(ar);
-        ar.Close();
-        file.Flush();
-        file.Close();
-    }
-    catch (const CException& e)
-    {
-        file.Abort();
-        ReportSaveLoadException(target, &e, TRUE, AfxStrings::kFailedToSaveDoc);
+    const BOOL bSaved = SerializeOrReport(
+        *this, target, TRUE,
+        [&] {
+            CArchive ar(&file, CArchive::store);
+            Serialize(ar);
+            ar.Close();
+            file.Flush();
+            file.Close();
+        },
+        [&] { file.Abort(); });
+    if (!bSaved)
         return FALSE;
-    }
-    catch (const std::exception&)
-    {
-        file.Abort();
-        ReportSaveLoadException(target, nullptr, TRUE, AfxStrings::kFailedToSaveDoc);
-        return FALSE;
-    }
     SetModifiedFlag(FALSE);
     return TRUE;
 }

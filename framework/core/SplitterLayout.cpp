@@ -130,6 +130,17 @@ CSplitterLayout::Hit CSplitterLayout::HitTest(int x, int y) const
     return hit;
 }
 
+CSplitterLayout::Hit CSplitterLayout::KeyboardSplit() const
+{
+    Hit hit;
+    for (SplitAxis axis : kSplitAxes)
+    {
+        hit.newLine[axis] = m_bDynamic && m_count[axis] < m_maxCount[axis];
+        hit.track[axis] = hit.newLine[axis] || m_count[axis] > 1;
+    }
+    return hit;
+}
+
 SplitterRect CSplitterLayout::TrackerAt(SplitAxis axis, int pos) const
 {
     return SplitterRect::Of(axis, {pos, kSplitBar}, {0, m_client[Across(axis)]});

@@ -89,6 +89,9 @@ public:
     SplitterRect ScrollBar(SplitAxis axis, int index) const;
 
     Hit HitTest(int x, int y) const;
+    // What a split from the keyboard takes hold of: along each axis a new
+    // line where one may be added, else the split bar where there is one.
+    Hit KeyboardSplit() const;
 
     // A tracker of an axis at pos: a split bar's rectangle there.
     SplitterRect TrackerAt(SplitAxis axis, int pos) const;

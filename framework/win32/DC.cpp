@@ -60,31 +60,39 @@ CSize CDC::GetTextExtent(LPCTSTR pszText, int nCount) const
     return CSize(size);
 }
 
-int CDC::SetMapMode(int nMapMode)
+POINT CDC::SetMapping(Mapping what, int a, int b)
 {
+    POINT old = {0, 0};
     if (m_hDC != m_hAttribDC && m_hDC != nullptr)
-        ::SetMapMode(m_hDC, nMapMode);
-    return ::SetMapMode(m_hAttribDC, nMapMode);
+        old = SetMappingOn(m_hDC, what, a, b);
+    if (m_hAttribDC != nullptr)
+        old = SetMappingOn(m_hAttribDC, what, a, b);
+    return old;
 }
 
-CPoint CDC::SetViewportOrg(int x, int y)
+POINT CDC::SetMappingOn(HDC hdc, Mapping what, int a, int b)
 {
-    return CPoint(SetOnBoth(::SetViewportOrgEx, x, y));
-}
-
-CSize CDC::SetViewportExt(int cx, int cy)
-{
-    return CSize(SetOnBoth(::SetViewportExtEx, cx, cy));
-}
-
-CPoint CDC::SetWindowOrg(int x, int y)
-{
-    return CPoint(SetOnBoth(::SetWindowOrgEx, x, y));
-}
-
-CSize CDC::SetWindowExt(int cx, int cy)
-{
-    return CSize(SetOnBoth(::SetWindowExtEx, cx, cy));
+    POINT old = {0, 0};
+    SIZE ext = {0, 0};
+    switch (what)
+    {
+    case Mapping::Mode:
+        old.x = ::SetMapMode(hdc, a);
+        break;
+    case Mapping::ViewportOrg:
+        ::SetViewportOrgEx(hdc, a, b, &old);
+        break;
+    case Mapping::WindowOrg:
+        ::SetWindowOrgEx(hdc, a, b, &old);
+        break;
+    case Mapping::ViewportExt:
+        ::SetViewportExtEx(hdc, a, b, &ext);
+        return POINT{ext.cx, ext.cy};
+    case Mapping::WindowExt:
+        ::SetWindowExtEx(hdc, a, b, &ext);
+        return POINT{ext.cx, ext.cy};
+    }
+    return old;
 }
 
 CPoint CDC::GetViewportOrg() const

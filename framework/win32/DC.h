@@ -32,13 +32,12 @@ public:
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF clr);
     HGDIOBJ SelectObject(HGDIOBJ hObject);
     CSize GetTextExtent(LPCTSTR pszText, int nCount) const;
-    // The mapping is set on both contexts; a preview context maps its output
-    // to the page on the screen instead.
-    virtual int SetMapMode(int nMapMode);
-    virtual CPoint SetViewportOrg(int x, int y);
-    virtual CSize SetViewportExt(int cx, int cy);
-    virtual CPoint SetWindowOrg(int x, int y);
-    virtual CSize SetWindowExt(int cx, int cy);
+    // The mapping, through SetMapping; each returns the old value.
+    int SetMapMode(int nMapMode) { return SetMapping(Mapping::Mode, nMapMode, 0).x; }
+    CPoint SetViewportOrg(int x, int y) { return CPoint(SetMapping(Mapping::ViewportOrg, x, y)); }
+    CSize SetViewportExt(int cx, int cy) { return SizeOf(SetMapping(Mapping::ViewportExt, cx, cy)); }
+    CPoint SetWindowOrg(int x, int y) { return CPoint(SetMapping(Mapping::WindowOrg, x, y)); }
+    CSize SetWindowExt(int cx, int cy) { return SizeOf(SetMapping(Mapping::WindowExt, cx, cy)); }
     CPoint GetViewportOrg() const;
     COLORREF SetBkColor(COLORREF clr);
     COLORREF SetTextColor(COLORREF clr);
@@ -50,18 +49,23 @@ public:
     BOOL RestoreDC(int nSavedDC);
 
 protected:
-    // A mapping setter (SetViewportOrgEx and its kind) on the output context,
-    // when it is another, and on the attribute one; the attribute one's old value.
-    template <class T>
-    T SetOnBoth(BOOL(WINAPI* pfnSet)(HDC, int, int, T*), int a, int b)
+    // One setting of the mapping: the mode (a), an origin (a, b) or an extent (a, b).
+    enum class Mapping
     {
-        T old = {};
-        if (m_hDC != m_hAttribDC && m_hDC != nullptr)
-            pfnSet(m_hDC, a, b, &old);
-        if (m_hAttribDC != nullptr)
-            pfnSet(m_hAttribDC, a, b, &old);
-        return old;
-    }
+        Mode,
+        ViewportOrg,
+        ViewportExt,
+        WindowOrg,
+        WindowExt,
+    };
+    // Makes one setting and returns the old value (a mode in x, an extent as x
+    // and y). Here it goes to the output context, when that is another, and to
+    // the attribute one, whose old value it returns; a preview context maps
+    // its output to the page on the screen instead.
+    virtual POINT SetMapping(Mapping what, int a, int b);
+    // The setting on one context; its old value.
+    static POINT SetMappingOn(HDC hdc, Mapping what, int a, int b);
+    static CSize SizeOf(POINT pt) { return CSize(pt.x, pt.y); }
 
     BOOL m_bPrinting = FALSE;
     bool m_bOwned = false;  // this object releases or deletes the context

@@ -1,7 +1,7 @@
 #include "framework/win32/Dialog.h"
 
 #include "framework/core/AppServices.h"
-#include "framework/win32/WinApp.h"
+#include "framework/win32/AppContext.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 

@@ -30,3 +30,6 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 };
+
+// The procedure of the framework's dialogs; creation's parameter is the CDialog.
+INT_PTR CALLBACK AfxDlgProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam);

@@ -2,12 +2,12 @@
 
 #include "framework/core/FrameworkIds.h"
 #include "framework/core/HelpBook.h"
+#include "framework/win32/AppContext.h"
 #include "framework/win32/FrameSite.h"
 #include "framework/win32/HelpMode.h"
 #include "framework/win32/HelpWindow.h"
 #include "framework/win32/MessageLine.h"
 #include "framework/win32/View.h"
-#include "framework/win32/WinApp.h"
 
 namespace {
 
@@ -35,13 +35,12 @@ bool IsWithin(HWND hWnd, HWND hAncestor)
 
 void ShowTopic(DWORD dwContext)
 {
-    CWinApp* pApp = AfxGetApp();
-    if (pApp == nullptr)
+    if (AfxGetAppContext() == nullptr)
         return;
     if (dwContext != 0)
-        pApp->ShowHelpTopic(dwContext);
+        CHelpWindow::ShowHelpTopic(dwContext);
     else
-        pApp->ShowHelpContents();
+        CHelpWindow::ShowHelpContents();
 }
 
 }  // namespace
@@ -59,8 +58,8 @@ HWND CFrameHelp::FrameHwnd() const
 
 void CFrameHelp::ShowContents()
 {
-    if (CWinApp* pApp = AfxGetApp())
-        pApp->ShowHelpContents();
+    if (AfxGetAppContext() != nullptr)
+        CHelpWindow::ShowHelpContents();
 }
 
 void CFrameHelp::ShowCurrentContext()

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/win32/DC.h"
-#include "framework/win32/WinApp.h"
+#include "framework/win32/AppContext.h"
 
 IMPLEMENT_DYNAMIC(CHelpWindow, CWnd)
 
@@ -60,7 +60,7 @@ CHelpWindow* CHelpWindow::Open(CWnd* pOwner)
         return nullptr;
     }
     CString title;
-    CWinApp* pApp = AfxGetApp();
+    CAppContext* pApp = AfxGetAppContext();
     if (pApp != nullptr && pApp->GetAppName() != nullptr)
         title = pApp->GetAppName();
     title += title.IsEmpty() ? _T("Help") : _T(" Help");
@@ -241,17 +241,15 @@ void CHelpWindow::PostNcDestroy()
     delete this;
 }
 
-// The application's help entry points.
-
-BOOL CWinApp::ShowHelpContents()
+BOOL CHelpWindow::ShowHelpContents()
 {
-    CHelpWindow* pWnd = CHelpWindow::Open(m_pMainWnd);
+    CHelpWindow* pWnd = Open(AfxGetMainWnd());
     return pWnd != nullptr && pWnd->ShowTopic(0);
 }
 
-BOOL CWinApp::ShowHelpTopic(DWORD dwContext)
+BOOL CHelpWindow::ShowHelpTopic(DWORD dwContext)
 {
-    CHelpWindow* pWnd = CHelpWindow::Open(m_pMainWnd);
+    CHelpWindow* pWnd = Open(AfxGetMainWnd());
     if (pWnd == nullptr)
         return FALSE;
     const int nIndex = pWnd->GetBook().FindContext(dwContext);

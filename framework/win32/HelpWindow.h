@@ -20,6 +20,12 @@ public:
     static CHelpWindow* Open(CWnd* pOwner);
     // The help window if it exists, else null.
     static CHelpWindow* GetExisting();
+    // The application's help: the help window, owned by the main window, at its
+    // contents, or at the topic of a help context (HID_BASE_COMMAND + a command,
+    // HID_BASE_RESOURCE + a window id); a context without a topic shows the
+    // contents. FALSE when there is no help.
+    static BOOL ShowHelpContents();
+    static BOOL ShowHelpTopic(DWORD dwContext);
 
     // Selects topic nIndex in the list, shows its text, and brings the window
     // up with the keyboard in the list. FALSE for an index out of range.

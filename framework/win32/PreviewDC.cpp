@@ -109,29 +109,9 @@ void CPreviewDC::MirrorMappingMode()
     ::SetViewportOrgEx(m_hDC, org.x, org.y, nullptr);
 }
 
-int CPreviewDC::SetMapMode(int nMapMode)
+POINT CPreviewDC::SetMapping(Mapping what, int a, int b)
 {
-    const int old = m_hAttribDC != nullptr ? ::SetMapMode(m_hAttribDC, nMapMode) : 0;
+    const POINT old = m_hAttribDC != nullptr ? SetMappingOn(m_hAttribDC, what, a, b) : POINT{0, 0};
     MirrorMappingMode();
     return old;
-}
-
-CPoint CPreviewDC::SetViewportOrg(int x, int y)
-{
-    return CPoint(SetOnPrinter(::SetViewportOrgEx, x, y));
-}
-
-CSize CPreviewDC::SetViewportExt(int cx, int cy)
-{
-    return CSize(SetOnPrinter(::SetViewportExtEx, cx, cy));
-}
-
-CPoint CPreviewDC::SetWindowOrg(int x, int y)
-{
-    return CPoint(SetOnPrinter(::SetWindowOrgEx, x, y));
-}
-
-CSize CPreviewDC::SetWindowExt(int cx, int cy)
-{
-    return CSize(SetOnPrinter(::SetWindowExtEx, cx, cy));
 }

@@ -30,24 +30,11 @@ public:
     // A point in printer device coordinates, in the output's device coordinates.
     CPoint PrinterToScreen(CPoint ptDots) const;
 
-    int SetMapMode(int nMapMode) override;
-    CPoint SetViewportOrg(int x, int y) override;
-    CSize SetViewportExt(int cx, int cy) override;
-    CPoint SetWindowOrg(int x, int y) override;
-    CSize SetWindowExt(int cx, int cy) override;
+protected:
+    // The setting goes to the printer's context and is mirrored onto the output; the printer's old value.
+    POINT SetMapping(Mapping what, int a, int b) override;
 
 private:
-    // A mapping setter on the printer's context, then mirrored onto the output; the old value.
-    template <class T>
-    T SetOnPrinter(BOOL(WINAPI* pfnSet)(HDC, int, int, T*), int a, int b)
-    {
-        T old = {};
-        if (m_hAttribDC != nullptr)
-            pfnSet(m_hAttribDC, a, b, &old);
-        MirrorMappingMode();
-        return old;
-    }
-
     int m_nNumX = 1, m_nDenX = 1, m_nNumY = 1, m_nDenY = 1;
     CPoint m_ptOffset;
     int m_nSavedOutput = 0;

@@ -1,7 +1,6 @@
 #include "framework/win32/PreviewView.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "framework/core/CmdUI.h"
 #include "framework/win32/FrameSite.h"
@@ -9,7 +8,7 @@
 #include "framework/core/FrameworkIds.h"
 #include "framework/win32/FrameworkMessages.h"
 #include "framework/win32/PrintInfo.h"
-#include "framework/win32/WinApp.h"
+#include "framework/win32/AppContext.h"
 
 IMPLEMENT_DYNCREATE(CPreviewView, CScrollView)
 
@@ -35,20 +34,14 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr int kMargin = 8;   // between the window's edges and the pages
-constexpr int kPageGap = 8;  // between two pages
-constexpr int kShadow = 3;   // depth of a page's shadow
-// Zoomed in, the pages show at least this many times as large as when they fit.
-constexpr double kZoomInAtLeast = 2.0;
-// Screen pixels per inch of paper below which no window shrinks the pages.
-constexpr double kMinPixelsPerInch = 0.01;
-// A page of scrolling is nine tenths of the window, a line a twentieth.
-constexpr int kPageScrollNum = 9;
-constexpr int kPageScrollDen = 10;
-constexpr int kLineScrollDen = 20;
-
+constexpr int kShadow = CPreviewLayout::kShadow;
 constexpr COLORREF kPaper = RGB(255, 255, 255);
 constexpr COLORREF kPaperEdge = RGB(0, 0, 0);
+
+CSize SizeOf(CPreviewLayout::Size size)
+{
+    return CSize(size.cx, size.cy);
+}
 
 }  // namespace
 
@@ -77,16 +70,16 @@ void CPreviewView::SetPrintView(CView* pPrintView, CPrintInfo* pPreviewInfo)
         m_page = CPrinterPage();
         m_page.sizeDpi = m_page.sizePaper = m_page.sizePrintable = CSize(1, 1);
     }
+    m_layout.SetPaper({m_page.sizePaper.cx, m_page.sizePaper.cy}, {m_page.sizeDpi.cx, m_page.sizeDpi.cy});
     HDC hScreen = ::GetDC(nullptr);
-    m_sizeScreenDpi = CSize(std::max(1, ::GetDeviceCaps(hScreen, LOGPIXELSX)),
-                            std::max(1, ::GetDeviceCaps(hScreen, LOGPIXELSY)));
+    m_layout.SetScreenDpi({::GetDeviceCaps(hScreen, LOGPIXELSX), ::GetDeviceCaps(hScreen, LOGPIXELSY)});
     ::ReleaseDC(nullptr, hScreen);
 
     // One or two pages, as the user last chose, else as the job asks.
     UINT nPages = m_pPreviewInfo != nullptr ? m_pPreviewInfo->m_nNumPreviewPages : 1;
-    if (CWinApp* pApp = AfxGetApp(); pApp != nullptr && pApp->GetPreviewPages() != 0)
+    if (CAppContext* pApp = AfxGetAppContext(); pApp != nullptr && pApp->GetPreviewPages() != 0)
         nPages = pApp->GetPreviewPages();
-    m_nPages = std::clamp<UINT>(nPages, 1, 2);
+    m_layout.SetPageCount(nPages);
     m_nCurrentPage = m_pPreviewInfo != nullptr ? std::max<UINT>(1, m_pPreviewInfo->GetMinPage()) : 1;
     if (m_hWnd != nullptr)
     {
@@ -104,29 +97,6 @@ void CPreviewView::EndPreview()
 {
     if (m_pPrintView != nullptr && m_pPreviewInfo != nullptr)
         m_pPrintView->OnEndPrinting(&m_dcPreview, m_pPreviewInfo.get());
-}
-
-double CPreviewView::PixelsPerInch(UINT nZoomState, CSize sizeClient) const
-{
-    // Across, screen pixels per inch of paper; down follows from the screen's own aspect.
-    const CRect rc(0, 0, sizeClient.cx, sizeClient.cy);
-    const double wIn = static_cast<double>(m_page.sizePaper.cx) / m_page.sizeDpi.cx;
-    const double hIn = static_cast<double>(m_page.sizePaper.cy) / m_page.sizeDpi.cy;
-    const double aspect = static_cast<double>(m_sizeScreenDpi.cy) / m_sizeScreenDpi.cx;
-    const int n = static_cast<int>(m_nPages);
-    const double cxEach = (rc.Width() - 2 * kMargin - (n - 1) * kPageGap - n * kShadow) / static_cast<double>(n);
-    const double cyEach = rc.Height() - 2 * kMargin - kShadow;
-    const double fit = std::max(kMinPixelsPerInch, std::min(cxEach / wIn, cyEach / (hIn * aspect)));
-    const double real = std::max(static_cast<double>(m_sizeScreenDpi.cx), kZoomInAtLeast * fit);
-    switch (nZoomState)
-    {
-    case ZOOM_IN:
-        return real;
-    case ZOOM_MIDDLE:
-        return (fit + real) / 2;
-    default:
-        return fit;
-    }
 }
 
 void CPreviewView::PositionPages()
@@ -151,31 +121,15 @@ void CPreviewView::PositionPages()
 
 void CPreviewView::LayOutFor(CSize sizeClient)
 {
-    const double ppi = PixelsPerInch(m_nZoomState, sizeClient);
-    const double aspect = static_cast<double>(m_sizeScreenDpi.cy) / m_sizeScreenDpi.cx;
-    const CSize& paper = m_page.sizePaper;
-    const CSize& dpi = m_page.sizeDpi;
-    m_sizePagePx = CSize(std::max(1, static_cast<int>(std::lround(ppi * paper.cx / dpi.cx))),
-                         std::max(1, static_cast<int>(std::lround(ppi * aspect * paper.cy / dpi.cy))));
-    const int n = static_cast<int>(GetShownPageCount());
-    const CSize total(n * (m_sizePagePx.cx + kShadow) + (n - 1) * kPageGap + 2 * kMargin,
-                      m_sizePagePx.cy + kShadow + 2 * kMargin);
-    // Centred in the window where they fit, from the margin where they scroll.
-    const int x0 = total.cx < sizeClient.cx ? (sizeClient.cx - total.cx) / 2 + kMargin : kMargin;
-    const int y0 = total.cy < sizeClient.cy ? (sizeClient.cy - total.cy) / 2 + kMargin : kMargin;
-    for (int i = 0; i < 2; ++i)
-    {
-        const int x = x0 + i * (m_sizePagePx.cx + kShadow + kPageGap);
-        m_rcPages[i] = i < n ? CRect(x, y0, x + m_sizePagePx.cx, y0 + m_sizePagePx.cy) : CRect();
-    }
-    if (m_nZoomState == ZOOM_OUT)
-        SetScrollSizes(MM_TEXT, CSize(0, 0));
-    else
-        SetScrollSizes(MM_TEXT, total,
-                       CSize(std::max(1, static_cast<int>(sizeClient.cx * kPageScrollNum / kPageScrollDen)),
-                             std::max(1, static_cast<int>(sizeClient.cy * kPageScrollNum / kPageScrollDen))),
-                       CSize(std::max(1, static_cast<int>(sizeClient.cx / kLineScrollDen)),
-                             std::max(1, static_cast<int>(sizeClient.cy / kLineScrollDen))));
+    m_layout.LayOut({sizeClient.cx, sizeClient.cy});
+    SetScrollSizes(MM_TEXT, SizeOf(m_layout.ScrollTotal()), SizeOf(m_layout.ScrollPage()),
+                   SizeOf(m_layout.ScrollLine()));
+}
+
+CRect CPreviewView::PageRect(UINT nIndex) const
+{
+    const CPreviewLayout::Rect rc = m_layout.Page(nIndex);
+    return CRect(rc.left, rc.top, rc.right, rc.bottom);
 }
 
 bool CPreviewView::ShowsPage(UINT nIndex) const
@@ -190,7 +144,7 @@ CRect CPreviewView::GetPaperRect(UINT nIndex) const
 {
     if (!ShowsPage(nIndex))
         return CRect();
-    CRect rc = m_rcPages[nIndex];
+    CRect rc = PageRect(nIndex);
     rc.OffsetRect(-m_pos.x, -m_pos.y);
     return rc;
 }
@@ -198,11 +152,9 @@ CRect CPreviewView::GetPaperRect(UINT nIndex) const
 CPoint CPreviewView::PrinterToClient(UINT nIndex, CPoint ptDots) const
 {
     const CRect rc = GetPaperRect(nIndex);
-    const auto along = [](int dots, int pagePx, int paperDots) {
-        return static_cast<int>(std::lround(static_cast<double>(dots) * pagePx / paperDots));
-    };
-    return CPoint(rc.left + along(m_page.ptPrintable.x + ptDots.x, m_sizePagePx.cx, m_page.sizePaper.cx),
-                  rc.top + along(m_page.ptPrintable.y + ptDots.y, m_sizePagePx.cy, m_page.sizePaper.cy));
+    const CPreviewLayout::Point pt =
+        m_layout.PaperToPage({m_page.ptPrintable.x + ptDots.x, m_page.ptPrintable.y + ptDots.y});
+    return CPoint(rc.left + pt.x, rc.top + pt.y);
 }
 
 CString CPreviewView::GetPageDescription() const
@@ -237,8 +189,11 @@ void CPreviewView::OnDraw(CDC* pDC)
     // The ground around the pages, then each page with its shadow and edge.
     const int nSaved = ::SaveDC(hdc);
     for (UINT i = 0; i < 2; ++i)
+    {
+        const CRect rc = PageRect(i);
         if (ShowsPage(i))
-            ::ExcludeClipRect(hdc, m_rcPages[i].left, m_rcPages[i].top, m_rcPages[i].right, m_rcPages[i].bottom);
+            ::ExcludeClipRect(hdc, rc.left, rc.top, rc.right, rc.bottom);
+    }
     ::FillRect(hdc, &rcVisible, ::GetSysColorBrush(COLOR_APPWORKSPACE));
     ::RestoreDC(hdc, nSaved);
 
@@ -246,7 +201,7 @@ void CPreviewView::OnDraw(CDC* pDC)
     {
         if (!ShowsPage(i))
             continue;
-        const CRect& rc = m_rcPages[i];
+        const CRect rc = PageRect(i);
         pDC->FillSolidRect(rc.right, rc.top + kShadow, kShadow, rc.Height(), ::GetSysColor(COLOR_3DDKSHADOW));
         pDC->FillSolidRect(rc.left + kShadow, rc.bottom, rc.Width(), kShadow, ::GetSysColor(COLOR_3DDKSHADOW));
         pDC->FillSolidRect(rc, kPaperEdge);
@@ -263,7 +218,7 @@ void CPreviewView::DrawPage(CDC* pDC, UINT nIndex, UINT nPage)
         return;
     const HDC hdc = pDC->m_hDC;
     const HDC hPrinter = m_dcPreview.m_hAttribDC;
-    CRect rcInside = m_rcPages[nIndex];
+    CRect rcInside = PageRect(nIndex);
     rcInside.DeflateRect(1, 1);
 
     const int nSaved = ::SaveDC(hdc);
@@ -275,7 +230,8 @@ void CPreviewView::DrawPage(CDC* pDC, UINT nIndex, UINT nPage)
     ::SetWindowOrgEx(hPrinter, 0, 0, nullptr);
 
     m_dcPreview.SetOutputDC(hdc);
-    m_dcPreview.SetScaleRatio(m_sizePagePx.cx, m_page.sizePaper.cx, m_sizePagePx.cy, m_page.sizePaper.cy);
+    const CPreviewLayout::Size pagePx = m_layout.PageSize();
+    m_dcPreview.SetScaleRatio(pagePx.cx, m_page.sizePaper.cx, pagePx.cy, m_page.sizePaper.cy);
     m_dcPreview.SetTopLeftOffset(PrinterToClient(nIndex, CPoint(0, 0)));
 
     m_pPreviewInfo->m_nCurPage = nPage;
@@ -291,20 +247,14 @@ void CPreviewView::DrawPage(CDC* pDC, UINT nIndex, UINT nPage)
 void CPreviewView::SetZoomState(UINT nZoomState, CPoint ptClient)
 {
     nZoomState = std::min<UINT>(nZoomState, ZOOM_IN);
-    if (nZoomState == m_nZoomState)
+    if (nZoomState == m_layout.GetZoom())
         return;
-    // Which point of the first page lies under ptClient now, as a fraction of the page.
-    const CRect rcOld = m_rcPages[0];
-    const auto fraction = [](int at, int from, int length) {
-        return length > 0 ? std::clamp((at - from) / static_cast<double>(length), 0.0, 1.0) : 0.5;
-    };
-    const double fx = fraction(ptClient.x + m_pos.x, rcOld.left, rcOld.Width());
-    const double fy = fraction(ptClient.y + m_pos.y, rcOld.top, rcOld.Height());
-    m_nZoomState = nZoomState;
+    const CPreviewLayout::Rect before = m_layout.Page(0);
+    m_layout.SetZoom(nZoomState);
     PositionPages();
-    const CRect& rcNew = m_rcPages[0];
-    ScrollToPosition(CPoint(static_cast<int>(std::lround(rcNew.left + fx * rcNew.Width() - ptClient.x)),
-                            static_cast<int>(std::lround(rcNew.top + fy * rcNew.Height() - ptClient.y))));
+    const CPreviewLayout::Point pos =
+        CPreviewLayout::ScrollKeeping(before, {m_pos.x, m_pos.y}, m_layout.Page(0), {ptClient.x, ptClient.y});
+    ScrollToPosition(CPoint(pos.x, pos.y));
     Invalidate(FALSE);
     PagesChanged();
 }
@@ -312,11 +262,11 @@ void CPreviewView::SetZoomState(UINT nZoomState, CPoint ptClient)
 void CPreviewView::SetPageCount(UINT nPages)
 {
     nPages = std::clamp<UINT>(nPages, 1, 2);
-    if (nPages == m_nPages)
+    if (nPages == m_layout.PageCount())
         return;
-    m_nPages = nPages;
+    m_layout.SetPageCount(nPages);
     // The choice is remembered for the next preview and the next run.
-    if (CWinApp* pApp = AfxGetApp())
+    if (CAppContext* pApp = AfxGetAppContext())
         pApp->SetPreviewPages(nPages);
     PositionPages();
     Invalidate(FALSE);
@@ -357,7 +307,7 @@ void CPreviewView::OnLButtonDown(UINT, CPoint point)
             continue;
         if (i > 0)
             SetCurrentPage(m_nCurrentPage + i);
-        SetZoomState(m_nZoomState == ZOOM_IN ? static_cast<UINT>(ZOOM_OUT) : m_nZoomState + 1, point);
+        SetZoomState(CPreviewLayout::ZoomAfterClick(GetZoomState()), point);
         return;
     }
 }
@@ -365,7 +315,7 @@ void CPreviewView::OnLButtonDown(UINT, CPoint point)
 void CPreviewView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     // With whole pages shown, Page Down and Page Up turn the pages.
-    if (m_nZoomState == ZOOM_OUT && (nChar == VK_NEXT || nChar == VK_PRIOR))
+    if (GetZoomState() == ZOOM_OUT && (nChar == VK_NEXT || nChar == VK_PRIOR))
     {
         if (nChar == VK_NEXT)
             OnNextPage();
@@ -411,23 +361,23 @@ void CPreviewView::OnPrevPage()
 
 void CPreviewView::OnNumPageChange()
 {
-    if (m_nZoomState == ZOOM_OUT)
-        SetPageCount(m_nPages == 1 ? 2 : 1);
+    if (GetZoomState() == ZOOM_OUT)
+        SetPageCount(GetPageCount() == 1 ? 2 : 1);
 }
 
 void CPreviewView::OnZoomIn()
 {
     CRect rc;
     GetClientRect(&rc);
-    SetZoomState(m_nZoomState + 1, rc.CenterPoint());
+    SetZoomState(GetZoomState() + 1, rc.CenterPoint());
 }
 
 void CPreviewView::OnZoomOut()
 {
     CRect rc;
     GetClientRect(&rc);
-    if (m_nZoomState > ZOOM_OUT)
-        SetZoomState(m_nZoomState - 1, rc.CenterPoint());
+    if (GetZoomState() > ZOOM_OUT)
+        SetZoomState(GetZoomState() - 1, rc.CenterPoint());
 }
 
 void CPreviewView::OnUpdateNextPage(CCmdUI* pCmdUI)
@@ -442,16 +392,16 @@ void CPreviewView::OnUpdatePrevPage(CCmdUI* pCmdUI)
 
 void CPreviewView::OnUpdateNumPageChange(CCmdUI* pCmdUI)
 {
-    pCmdUI->SetText(m_nPages == 1 ? _T("&Two Page") : _T("&One Page"));
-    pCmdUI->Enable(m_nZoomState == ZOOM_OUT);
+    pCmdUI->SetText(GetPageCount() == 1 ? _T("&Two Page") : _T("&One Page"));
+    pCmdUI->Enable(GetZoomState() == ZOOM_OUT);
 }
 
 void CPreviewView::OnUpdateZoomIn(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_nZoomState != ZOOM_IN);
+    pCmdUI->Enable(GetZoomState() != ZOOM_IN);
 }
 
 void CPreviewView::OnUpdateZoomOut(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_nZoomState != ZOOM_OUT);
+    pCmdUI->Enable(GetZoomState() != ZOOM_OUT);
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "framework/core/PreviewLayout.h"
 #include "framework/win32/PreviewDC.h"
 #include "framework/win32/PrinterPage.h"
 #include "framework/win32/ScrollView.h"
@@ -17,9 +18,9 @@ class CPreviewView : public CScrollView
 public:
     enum ZoomState
     {
-        ZOOM_OUT = 0,    // whole pages in the window
-        ZOOM_MIDDLE = 1,
-        ZOOM_IN = 2,     // the page at its real size, or twice the whole page where that is larger
+        ZOOM_OUT = CPreviewLayout::kZoomOut,  // whole pages in the window
+        ZOOM_MIDDLE = CPreviewLayout::kZoomMiddle,
+        ZOOM_IN = CPreviewLayout::kZoomIn,  // the page at its real size, or twice the whole page where that is larger
     };
 
     CPreviewView();
@@ -33,13 +34,13 @@ public:
 
     void OnDraw(CDC* pDC) override;
 
-    UINT GetZoomState() const { return m_nZoomState; }
+    UINT GetZoomState() const { return m_layout.GetZoom(); }
     // Zooms keeping the page point under ptClient (client coordinates) where it is.
     void SetZoomState(UINT nZoomState, CPoint ptClient);
     // Pages side by side when zoomed out (1 or 2), and how many show now.
-    UINT GetPageCount() const { return m_nPages; }
+    UINT GetPageCount() const { return m_layout.PageCount(); }
     void SetPageCount(UINT nPages);
-    UINT GetShownPageCount() const { return m_nZoomState == ZOOM_OUT ? m_nPages : 1; }
+    UINT GetShownPageCount() const { return m_layout.ShownPageCount(); }
     UINT GetCurrentPage() const { return m_nCurrentPage; }
     void SetCurrentPage(UINT nPage);
     // The paper of the i-th page shown, in client coordinates (empty when it shows no page).
@@ -77,11 +78,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // Screen pixels per inch of the paper at a zoom state, for a client of the size.
-    double PixelsPerInch(UINT nZoomState, CSize sizeClient) const;
     // Lays the pages out for the zoom state, the page count and the window's size.
     void PositionPages();
     void LayOutFor(CSize sizeClient);
+    // The i-th page's paper in content (scrolled) coordinates.
+    CRect PageRect(UINT nIndex) const;
     void DrawPage(CDC* pDC, UINT nIndex, UINT nPage);
     // Whether there is a page after (bForward) or before the pages shown.
     bool CanTurn(bool bForward) const;
@@ -94,13 +95,9 @@ private:
     std::unique_ptr<CPrintInfo> m_pPreviewInfo;
     CPreviewDC m_dcPreview;
 
-    UINT m_nZoomState = ZOOM_OUT;
-    UINT m_nPages = 1;
     UINT m_nCurrentPage = 1;
 
-    CPrinterPage m_page;    // the printer's paper and printable area, dots
-    CSize m_sizeScreenDpi;
-    CSize m_sizePagePx;     // the paper on the screen now
-    CRect m_rcPages[2];     // the papers, in content (scrolled) coordinates
+    CPrinterPage m_page;      // the printer's paper and printable area, dots
+    CPreviewLayout m_layout;  // the zoom, the pages side by side and where they stand
     bool m_bInPosition = false;
 };

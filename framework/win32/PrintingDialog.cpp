@@ -4,8 +4,6 @@
 
 namespace {
 
-thread_local CPrintingDialog* t_pCurrent = nullptr;
-
 // An in-memory dialog template: DLGTEMPLATE and its items, WORD-aligned
 // strings and DWORD-aligned items, as the system reads them.
 class CTemplateWriter
@@ -60,14 +58,13 @@ constexpr WORD kFontPoints = 8;
 
 }  // namespace
 
+CPrintingDialog::CPrintingDialog() : CDialog(0)
+{
+}
+
 CPrintingDialog::~CPrintingDialog()
 {
     Destroy();
-}
-
-CPrintingDialog* CPrintingDialog::GetCurrent()
-{
-    return t_pCurrent;
 }
 
 BOOL CPrintingDialog::Create(HWND hOwner, LPCTSTR pszDocName, LPCTSTR pszPrinterName)
@@ -93,27 +90,26 @@ BOOL CPrintingDialog::Create(HWND hOwner, LPCTSTR pszDocName, LPCTSTR pszPrinter
     t.Item(BS_DEFPUSHBUTTON | WS_TABSTOP, 65, 70, 50, 14, IDCANCEL, kButton, L"Cancel");
 
     m_bCancelled = FALSE;
-    m_hWnd = ::CreateDialogIndirectParamW(::GetModuleHandleW(nullptr), t.Get(), hOwner, DialogProc,
-                                         reinterpret_cast<LPARAM>(this));
-    if (m_hWnd == nullptr)
+    // The dialog's procedure links the window to this object at WM_INITDIALOG.
+    if (::CreateDialogIndirectParamW(::GetModuleHandleW(nullptr), t.Get(), hOwner, AfxDlgProc,
+                                     reinterpret_cast<LPARAM>(this)) == nullptr ||
+        m_hWnd == nullptr)
         return FALSE;
     ::SetDlgItemTextW(m_hWnd, IDC_PRINT_DOCNAME, pszDocName != nullptr ? pszDocName : L"");
     ::SetDlgItemTextW(m_hWnd, IDC_PRINT_PRINTERNAME, pszPrinterName != nullptr ? pszPrinterName : L"");
-    m_pPrevious = t_pCurrent;
-    t_pCurrent = this;
+    m_pPrevious = s_pCurrent;
+    s_pCurrent = this;
     ::UpdateWindow(m_hWnd);
     return TRUE;
 }
 
 void CPrintingDialog::Destroy()
 {
-    if (m_hWnd == nullptr)
-        return;
-    if (t_pCurrent == this)
-        t_pCurrent = m_pPrevious;
-    const HWND hWnd = m_hWnd;
-    m_hWnd = nullptr;
-    ::DestroyWindow(hWnd);
+    if (s_pCurrent == this)
+        s_pCurrent = m_pPrevious;
+    // The window's end detaches it from this object.
+    if (m_hWnd != nullptr)
+        ::DestroyWindow(m_hWnd);
 }
 
 void CPrintingDialog::SetPage(UINT nPage)
@@ -131,22 +127,6 @@ void CPrintingDialog::Cancel()
     m_bCancelled = TRUE;
     if (m_hWnd != nullptr)
         ::EnableWindow(::GetDlgItem(m_hWnd, IDCANCEL), FALSE);
-}
-
-INT_PTR CALLBACK CPrintingDialog::DialogProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_INITDIALOG)
-    {
-        ::SetWindowLongPtrW(hDlg, DWLP_USER, lParam);
-        return TRUE;
-    }
-    auto* pThis = reinterpret_cast<CPrintingDialog*>(::GetWindowLongPtrW(hDlg, DWLP_USER));
-    if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL && pThis != nullptr)
-    {
-        pThis->Cancel();
-        return TRUE;
-    }
-    return FALSE;
 }
 
 BOOL CALLBACK AfxPrintAbortProc(HDC, int)

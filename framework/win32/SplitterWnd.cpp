@@ -1,10 +1,10 @@
 #include "framework/win32/SplitterWnd.h"
 
-#include <algorithm>
-
 #include "framework/win32/DC.h"
 #include "framework/win32/FrameSite.h"
 #include "framework/core/FrameworkIds.h"
+#include "framework/win32/SplitterMoves.h"
+#include "framework/win32/SplitterPainter.h"
 #include "framework/win32/SplitterTracker.h"
 #include "framework/win32/View.h"
 
@@ -28,17 +28,6 @@ ON_WM_HSCROLL()
 ON_WM_VSCROLL()
 END_MESSAGE_MAP()
 
-namespace {
-
-constexpr int kKeyStep = 8;  // tracker movement per arrow key, pixels
-
-CRect ToRect(const SplitterRect& rc)
-{
-    return CRect(rc.left, rc.top, rc.right, rc.bottom);
-}
-
-}  // namespace
-
 CSplitterWnd::CSplitterWnd() = default;
 
 CSplitterWnd::~CSplitterWnd()
@@ -57,22 +46,23 @@ BOOL CSplitterWnd::Create(CWnd* pParentWnd, int nMaxRows, int nMaxCols, SIZE siz
         return FALSE;
     m_layout.Configure({nMaxCols, nMaxRows}, {static_cast<int>(sizeMin.cx), static_cast<int>(sizeMin.cy)},
                        (dwStyle & SPLS_DYNAMIC_SPLIT) != 0, {(dwStyle & WS_HSCROLL) != 0, (dwStyle & WS_VSCROLL) != 0});
-    m_pViewClass = pContext->m_pNewViewClass;
-    m_context = *pContext;
 
     // The splitter makes its own bar controls; the window itself has no scroll bars.
     const DWORD style = (dwStyle & ~(WS_HSCROLL | WS_VSCROLL)) | WS_CHILD | WS_CLIPCHILDREN;
     LPCTSTR cls = AfxRegisterWndClass(0, ::LoadCursorW(nullptr, IDC_ARROW));
     if (!CreateEx(0, cls, nullptr, style, CRect(0, 0, 0, 0), pParentWnd, nID))
         return FALSE;
+    m_panes.Attach(this, *pContext);
+    m_bars.Attach(m_hWnd);
+    m_drag.Attach(m_hWnd);
 
     for (SplitAxis axis : kSplitAxes)
     {
         m_layout.SetCount(axis, 1);
         if (m_layout.HasLineBars(axis))
-            m_lineBars[axis].push_back(CreateBar(axis, 0));
+            m_bars.Add(axis);
     }
-    if (CreatePane({0, 0}, &m_context) == nullptr)
+    if (m_panes.CreateFirst(Layout()) == nullptr)
     {
         DestroyWindow();
         return FALSE;
@@ -92,20 +82,46 @@ CSplitterLayout CSplitterWnd::Layout() const
     return layout;
 }
 
+CWnd* CSplitterWnd::GetPane(int row, int col) const
+{
+    return m_panes.At({col, row});
+}
+
+int CSplitterWnd::IdFromRowCol(int row, int col) const
+{
+    return CSplitterPanes::IdOf({col, row});
+}
+
+BOOL CSplitterWnd::IsChildPane(const CWnd* pWnd, int* pRow, int* pCol) const
+{
+    AxisPair<int> cell;
+    if (!m_panes.Find(pWnd, &cell))
+        return FALSE;
+    if (pRow != nullptr)
+        *pRow = cell.y;
+    if (pCol != nullptr)
+        *pCol = cell.x;
+    return TRUE;
+}
+
+HWND CSplitterWnd::GetScrollBarFor(const CWnd* pPane, int nBar) const
+{
+    AxisPair<int> cell;
+    if ((nBar != SB_VERT && nBar != SB_HORZ) || !m_panes.Find(pPane, &cell))
+        return nullptr;
+    const SplitAxis axis = nBar == SB_VERT ? SplitAxis::Rows : SplitAxis::Columns;
+    return m_bars.At(axis, cell[axis]);
+}
+
 BOOL CSplitterWnd::DoKeyboardSplit()
 {
-    if (m_hWnd == nullptr || m_pTracker != nullptr)
+    if (m_hWnd == nullptr || m_drag.IsActive())
         return FALSE;
     // Each axis either makes its second line or moves the bar that is there.
-    CSplitterLayout::Hit hit;
-    for (SplitAxis axis : kSplitAxes)
-    {
-        hit.newLine[axis] = m_layout.Count(axis) < m_layout.MaxCount(axis) && m_layout.IsDynamic();
-        hit.track[axis] = hit.newLine[axis] || m_layout.Count(axis) > 1;
-    }
+    const CSplitterLayout::Hit hit = m_layout.KeyboardSplit();
     if (!hit.Any())
         return FALSE;
-    StartTracking(hit, true, CPoint());
+    m_drag.Start(Layout(), hit, true, CPoint());
     return TRUE;
 }
 
@@ -117,90 +133,114 @@ void CSplitterWnd::RecalcLayout()
     const CSplitterLayout layout = Layout();
     const int rows = GetRowCount();
     const int cols = GetColumnCount();
-    HDWP hdwp = ::BeginDeferWindowPos(rows * cols + rows + cols);
-    auto place = [&hdwp](HWND hWnd, const SplitterRect& rc) {
-        if (hWnd == nullptr)
-            return;
-        const int cx = std::max(0, rc.right - rc.left);
-        const int cy = std::max(0, rc.bottom - rc.top);
-        if (hdwp != nullptr)
-            hdwp = ::DeferWindowPos(hdwp, hWnd, nullptr, rc.left, rc.top, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
-        else
-            ::SetWindowPos(hWnd, nullptr, rc.left, rc.top, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
-    };
+    CSplitterMoves moves(rows * cols + rows + cols);
     for (int row = 0; row < rows; ++row)
         for (int col = 0; col < cols; ++col)
-            place(::GetDlgItem(m_hWnd, IdFromRowCol(row, col)), layout.Pane(row, col));
+            moves.Move(::GetDlgItem(m_hWnd, IdFromRowCol(row, col)), layout.Pane(row, col));
     for (SplitAxis axis : kSplitAxes)
     {
-        const std::vector<HWND>& bars = m_lineBars[axis];
-        for (int i = 0; i < m_layout.Count(axis) && i < static_cast<int>(bars.size()); ++i)
-            place(bars[i], layout.ScrollBar(axis, i));
+        for (int i = 0; i < m_layout.Count(axis); ++i)
+            moves.Move(m_bars.At(axis, i), layout.ScrollBar(axis, i));
     }
-    if (hdwp != nullptr)
-        ::EndDeferWindowPos(hdwp);
+    moves.End();
     // The edges and bars between the children; the children repaint only what they uncovered.
     ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
 }
 
 void CSplitterWnd::GetRowInfo(int row, int& cyCur, int& cyMin) const
 {
-    GetLineInfo(SplitAxis::Rows, row, cyCur, cyMin);
+    cyCur = Layout().PaneSpan(SplitAxis::Rows, row).size;
+    cyMin = m_layout.MinSize(SplitAxis::Rows);
 }
 
 void CSplitterWnd::GetColumnInfo(int col, int& cxCur, int& cxMin) const
 {
-    GetLineInfo(SplitAxis::Columns, col, cxCur, cxMin);
-}
-
-void CSplitterWnd::GetLineInfo(SplitAxis axis, int index, int& nCur, int& nMin) const
-{
-    nCur = Layout().PaneSpan(axis, index).size;
-    nMin = m_layout.MinSize(axis);
-}
-
-BOOL CSplitterWnd::IsTracking() const
-{
-    return m_pTracker != nullptr;
+    cxCur = Layout().PaneSpan(SplitAxis::Columns, col).size;
+    cxMin = m_layout.MinSize(SplitAxis::Columns);
 }
 
 void CSplitterWnd::OnPanePaint(const CWnd* pPane)
 {
-    if (m_pTracker == nullptr || !m_pTracker->IsShown() || pPane == nullptr || pPane->m_hWnd == nullptr)
-        return;
-    CRect rc;
-    pPane->GetWindowRect(&rc);
-    ScreenToClient(&rc);
-    m_pTracker->Invert(&rc, false);
+    if (pPane != nullptr)
+        m_drag.InvertOverPane(pPane->m_hWnd);
 }
 
-void CSplitterWnd::StartTracking(const CSplitterLayout::Hit& hit, bool bKeyboard, CPoint pt)
+BOOL CSplitterWnd::SplitRow(int cyBefore)
 {
-    if (m_pTracker != nullptr || !hit.Any())
+    return Split(SplitAxis::Rows, cyBefore);
+}
+
+BOOL CSplitterWnd::SplitColumn(int cxBefore)
+{
+    return Split(SplitAxis::Columns, cxBefore);
+}
+
+void CSplitterWnd::DeleteRow(int rowDelete)
+{
+    Delete(SplitAxis::Rows, rowDelete);
+}
+
+void CSplitterWnd::DeleteColumn(int colDelete)
+{
+    Delete(SplitAxis::Columns, colDelete);
+}
+
+BOOL CSplitterWnd::Split(SplitAxis axis, int firstSize)
+{
+    if (m_hWnd == nullptr || !Layout().CanSplit(axis, firstSize))
+        return FALSE;
+    m_layout.Split(axis, firstSize);
+    if (m_layout.HasLineBars(axis))
+        m_bars.Add(axis);
+
+    // The second line gets a new pane across from each pane of the first.
+    const std::vector<CWnd*> created = m_panes.CreateLine(axis, 1, Layout());
+    if (created.empty())
+    {
+        m_bars.Remove(axis, 1);
+        m_layout.SetCount(axis, 1);
+        RecalcLayout();
+        return FALSE;
+    }
+    RecalcLayout();
+    for (int i = 0; i < static_cast<int>(created.size()); ++i)
+        CSplitterPanes::Start(created[i], m_panes.At(axis, 0, i));
+    return TRUE;
+}
+
+void CSplitterWnd::Delete(SplitAxis axis, int index)
+{
+    if (m_hWnd == nullptr || m_layout.Count(axis) <= 1 || index < 0 || index >= m_layout.Count(axis))
         return;
-    m_pTracker = std::make_unique<CSplitterTracker>(m_hWnd, Layout(), hit.track, hit.newLine, bKeyboard, pt);
-    ::SetCapture(m_hWnd);
-    ::SetFocus(m_hWnd);
-    ::SetCursor(CSplitterTracker::CursorFor(hit.track));
-    // Whatever waits to be painted is painted before the tracker goes on top.
-    ::UpdateWindow(m_hWnd);
-    if (m_pTracker != nullptr)
-        m_pTracker->Show(true);
+    m_panes.LeaveLine(axis, index);
+    m_panes.DestroyLine(axis, index);
+    m_bars.Remove(axis, index);
+    m_layout.SetCount(axis, 1);
+    // The line that stays becomes the first.
+    m_panes.MoveSecondToFirst(axis);
+    RecalcLayout();
+}
+
+void CSplitterWnd::ActivateNext(BOOL bPrev)
+{
+    m_panes.ActivateNext(bPrev != FALSE);
+}
+
+BOOL CSplitterWnd::CanActivateNext(BOOL)
+{
+    return GetRowCount() * GetColumnCount() > 1;
 }
 
 void CSplitterWnd::EndTracking(bool bAccept)
 {
-    if (m_pTracker == nullptr)
+    const std::unique_ptr<CSplitterTracker> pTracker = m_drag.Finish();
+    if (pTracker == nullptr)
         return;
-    const std::unique_ptr<CSplitterTracker> pTracker = std::move(m_pTracker);
-    pTracker->Show(false);
-    if (::GetCapture() == m_hWnd)
-        ::ReleaseCapture();
     // The focus goes back to the active pane, or where it was.
     CFrameSite* pFrame = GetParentFrame();
     CView* pActive = pFrame != nullptr ? pFrame->GetActiveView() : nullptr;
     const HWND hFocusBefore = pTracker->FocusBefore();
-    if (pActive != nullptr && IsChildPane(pActive, nullptr, nullptr))
+    if (pActive != nullptr && m_panes.Find(pActive, nullptr))
         pActive->SetFocus();
     else if (hFocusBefore != nullptr && ::IsWindow(hFocusBefore))
         ::SetFocus(hFocusBefore);
@@ -211,6 +251,7 @@ void CSplitterWnd::EndTracking(bool bAccept)
 // A new split, a moved bar, or a row or column that became too small taken away.
 void CSplitterWnd::Drop(const CSplitterTracker& tracker)
 {
+    using Drop = CSplitterLayout::Drop;
     for (SplitAxis axis : kSplitAxes)
     {
         if (!tracker.Moves(axis))
@@ -219,25 +260,17 @@ void CSplitterWnd::Drop(const CSplitterTracker& tracker)
         const auto result = Layout().DropAt(axis, tracker.Position(axis), tracker.MakesNewLine(axis));
         switch (result.drop)
         {
-        case CSplitterLayout::Drop::None:
+        case Drop::None:
             break;
-        case CSplitterLayout::Drop::Split:
-            if (bRows)
-                SplitRow(result.firstSize);
-            else
-                SplitColumn(result.firstSize);
+        case Drop::Split:
+            bRows ? SplitRow(result.firstSize) : SplitColumn(result.firstSize);
             break;
-        case CSplitterLayout::Drop::RemoveFirst:
-        case CSplitterLayout::Drop::RemoveSecond:
-        {
-            const int index = result.drop == CSplitterLayout::Drop::RemoveFirst ? 0 : 1;
-            if (bRows)
-                DeleteRow(index);
-            else
-                DeleteColumn(index);
+        case Drop::RemoveFirst:
+        case Drop::RemoveSecond:
+            bRows ? DeleteRow(result.drop == Drop::RemoveFirst ? 0 : 1)
+                  : DeleteColumn(result.drop == Drop::RemoveFirst ? 0 : 1);
             break;
-        }
-        case CSplitterLayout::Drop::Move:
+        case Drop::Move:
             m_layout.SetFirstSize(axis, result.firstSize);
             RecalcLayout();
             break;
@@ -245,50 +278,9 @@ void CSplitterWnd::Drop(const CSplitterTracker& tracker)
     }
 }
 
-// Edges, split bars and boxes; the panes and scroll bars paint themselves.
-void CSplitterWnd::Paint(HDC hdc) const
-{
-    const CSplitterLayout layout = Layout();
-    const CRect all(0, 0, layout.Client().x, layout.Client().y);
-    ::FillRect(hdc, &all, ::GetSysColorBrush(COLOR_3DFACE));
-    for (int row = 0; row < GetRowCount(); ++row)
-    {
-        for (int col = 0; col < GetColumnCount(); ++col)
-        {
-            CRect cell = ToRect(layout.Cell(row, col));
-            ::DrawEdge(hdc, &cell, EDGE_SUNKEN, BF_RECT);
-        }
-    }
-    // A split bar is a raised ridge of face colour between the panes' edges.
-    for (SplitAxis axis : kSplitAxes)
-    {
-        if (layout.Count(axis) < 2)
-            continue;
-        const bool bRows = axis == SplitAxis::Rows;
-        CRect bar = ToRect(layout.SplitBar(axis));
-        bar.DeflateRect(bRows ? 0 : 1, bRows ? 1 : 0);
-        ::DrawEdge(hdc, &bar, BDR_RAISEDINNER, bRows ? BF_TOP | BF_BOTTOM : BF_LEFT | BF_RIGHT);
-    }
-    if (GetRowCount() > 1 && GetColumnCount() > 1)
-    {
-        // Where the bars cross, plain face.
-        const CRect cross = ToRect(layout.Crossing());
-        ::FillRect(hdc, &cross, ::GetSysColorBrush(COLOR_3DFACE));
-    }
-    for (SplitAxis axis : kSplitAxes)
-    {
-        CRect box = ToRect(layout.Box(axis));
-        if (!box.IsRectEmpty())
-            ::DrawEdge(hdc, &box, EDGE_RAISED, BF_RECT | BF_MIDDLE);
-    }
-}
-
 void CSplitterWnd::PostDestroy()
 {
-    // A drag goes with the window, undrawn: its pixels go too.
-    m_pTracker.reset();
-    if (::GetCapture() == m_hWnd)
-        ::ReleaseCapture();
+    m_drag.Abandon();
     CWnd::PostDestroy();
 }
 
@@ -306,47 +298,30 @@ BOOL CSplitterWnd::OnEraseBkgnd(CDC*)
 void CSplitterWnd::OnPaint()
 {
     // The tracker is lifted off the splitter's own surface while it repaints.
-    const bool bLift = m_pTracker != nullptr && m_pTracker->IsShown();
+    const bool bLift = m_drag.IsShown();
     if (bLift)
-        m_pTracker->Invert(nullptr, true);
+        m_drag.InvertOnSplitter();
     {
         CPaintDC dc(this);
-        Paint(dc.GetSafeHdc());
+        CSplitterPainter(dc.GetSafeHdc(), Layout()).Paint();
     }
-    if (bLift && m_pTracker != nullptr)
-        m_pTracker->Invert(nullptr, true);
+    if (bLift)
+        m_drag.InvertOnSplitter();
 }
 
 BOOL CSplitterWnd::OnSetCursor(HWND hWnd, UINT nHitTest, UINT)
 {
-    if (hWnd == m_hWnd && nHitTest == HTCLIENT && m_pTracker == nullptr)
-    {
-        CPoint cursor;
-        ::GetCursorPos(&cursor);
-        ScreenToClient(&cursor);
-        const CSplitterLayout::Hit hit = Layout().HitTest(cursor.x, cursor.y);
-        if (hit.Any())
-        {
-            ::SetCursor(CSplitterTracker::CursorFor(hit.track));
-            return TRUE;
-        }
-    }
+    if (hWnd == m_hWnd && nHitTest == HTCLIENT && m_drag.SetCursorFor(Layout()))
+        return TRUE;
     return static_cast<BOOL>(Default());
 }
 
 void CSplitterWnd::OnLButtonDown(UINT, CPoint point)
 {
-    if (m_pTracker != nullptr)
-    {
-        // A drag from the keyboard ends with a click where the mouse is.
-        if (m_pTracker->IsKeyboard())
-        {
-            m_pTracker->MoveTo(point);
-            EndTracking(true);
-        }
-        return;
-    }
-    StartTracking(Layout().HitTest(point.x, point.y), false, point);
+    if (!m_drag.IsActive())
+        m_drag.Start(Layout(), Layout().HitTest(point.x, point.y), false, point);
+    else if (m_drag.OnLButtonDown(point) != CSplitterDrag::Ending::None)
+        EndTracking(true);
 }
 
 void CSplitterWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
@@ -356,22 +331,18 @@ void CSplitterWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
 
 void CSplitterWnd::OnMouseMove(UINT, CPoint point)
 {
-    if (m_pTracker != nullptr)
-        m_pTracker->OnMouseMove(point);
+    m_drag.OnMouseMove(point);
 }
 
 void CSplitterWnd::OnLButtonUp(UINT, CPoint point)
 {
-    if (m_pTracker != nullptr && !m_pTracker->IsKeyboard())
-    {
-        m_pTracker->MoveTo(point);
+    if (m_drag.OnLButtonUp(point) != CSplitterDrag::Ending::None)
         EndTracking(true);
-    }
 }
 
 void CSplitterWnd::OnRButtonDown(UINT, CPoint)
 {
-    if (m_pTracker != nullptr)
+    if (m_drag.IsActive())
         EndTracking(false);
     else
         Default();
@@ -379,35 +350,15 @@ void CSplitterWnd::OnRButtonDown(UINT, CPoint)
 
 void CSplitterWnd::OnKeyDown(UINT nChar, UINT, UINT)
 {
-    if (m_pTracker == nullptr)
-    {
+    if (!m_drag.IsActive())
         Default();
-        return;
-    }
-    switch (nChar)
-    {
-    case VK_ESCAPE:
-        EndTracking(false);
-        break;
-    case VK_RETURN:
-        EndTracking(true);
-        break;
-    case VK_LEFT:
-    case VK_RIGHT:
-        m_pTracker->MoveByKey(SplitAxis::Columns, nChar == VK_LEFT ? -kKeyStep : kKeyStep);
-        break;
-    case VK_UP:
-    case VK_DOWN:
-        m_pTracker->MoveByKey(SplitAxis::Rows, nChar == VK_UP ? -kKeyStep : kKeyStep);
-        break;
-    default:
-        break;
-    }
+    else if (const CSplitterDrag::Ending ending = m_drag.OnKeyDown(nChar); ending != CSplitterDrag::Ending::None)
+        EndTracking(ending == CSplitterDrag::Ending::Accept);
 }
 
 void CSplitterWnd::OnCaptureChanged(HWND hWndNew)
 {
-    if (m_pTracker != nullptr && hWndNew != m_hWnd)
+    if (m_drag.IsActive() && hWndNew != m_hWnd)
         EndTracking(false);
 }
 
@@ -420,11 +371,11 @@ void CSplitterWnd::OnCancelMode()
 void CSplitterWnd::OnSetFocus(HWND)
 {
     // Out of a drag the focus belongs to a pane: the active one, else the first.
-    if (m_pTracker != nullptr)
+    if (m_drag.IsActive())
         return;
     CFrameSite* pFrame = GetParentFrame();
     CWnd* pPane = pFrame != nullptr ? pFrame->GetActiveView() : nullptr;
-    if (!IsChildPane(pPane, nullptr, nullptr))
+    if (!m_panes.Find(pPane, nullptr))
         pPane = GetPane(0, 0);
     if (pPane != nullptr)
         pPane->SetFocus();
@@ -438,4 +389,11 @@ void CSplitterWnd::OnHScroll(UINT nSBCode, UINT nPos, HWND hScrollBar)
 void CSplitterWnd::OnVScroll(UINT nSBCode, UINT nPos, HWND hScrollBar)
 {
     ForwardScroll(SplitAxis::Rows, WM_VSCROLL, nSBCode, nPos, hScrollBar);
+}
+
+void CSplitterWnd::ForwardScroll(SplitAxis axis, UINT message, UINT nSBCode, UINT nPos, HWND hScrollBar) const
+{
+    const int index = m_bars.IndexOf(axis, hScrollBar);
+    if (index >= 0)
+        m_panes.SendToLine(axis, index, message, MAKEWPARAM(nSBCode, nPos), reinterpret_cast<LPARAM>(hScrollBar));
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "framework/core/HelpBook.h"
 #include "framework/core/SplitterLayout.h"
+#include "framework/win32/SplitterDrag.h"
+#include "framework/win32/SplitterPanes.h"
+#include "framework/win32/SplitterScrollBars.h"
 #include "framework/win32/WindowStyles.h"
 #include "framework/win32/Wnd.h"
 
@@ -30,8 +30,11 @@ class CSplitterTracker;
 // Layout, in client pixels: each pane sits in a sunken edge of SM_CXEDGE; the
 // last column's edge also holds the vertical scroll bars, the last row's the
 // horizontal ones; split bars between the edges are 7 pixels wide. Rows and
-// columns are one axis type each (CSplitterLayout does the arithmetic); a
-// drag is a CSplitterTracker that lives while it does.
+// columns are one axis type each (CSplitterLayout does the arithmetic). The
+// splitter's parts: CSplitterPanes finds and makes the panes,
+// CSplitterScrollBars holds the shared bars, CSplitterPainter draws the edges,
+// bars and boxes, and CSplitterDrag runs a drag (a CSplitterTracker that
+// lives while it does); the splitter carries out the splits and drops.
 class CSplitterWnd : public CWnd
 {
     DECLARE_DYNAMIC(CSplitterWnd)
@@ -78,7 +81,7 @@ public:
     DWORD GetHelpContextAt(POINT) const override { return HID_BASE_RESOURCE + static_cast<DWORD>(GetDlgCtrlID()); }
 
     // Whether a split bar is being dragged (or placed from the keyboard) now.
-    BOOL IsTracking() const;
+    BOOL IsTracking() const { return m_drag.IsActive(); }
     // A pane calls this right before and right after it paints, so the
     // tracking bar drawn across it stays whole while the pane repaints.
     void OnPanePaint(const CWnd* pPane);
@@ -107,34 +110,20 @@ private:
     // The layout for the client size and the system's measures of this moment.
     CSplitterLayout Layout() const;
 
-    // Panes: by row and column, or by the index along an axis and across it.
-    CWnd* PaneAt(SplitAxis axis, int along, int across) const;
-    int IdAt(SplitAxis axis, int along, int across) const;
-    HWND CreateBar(SplitAxis axis, int index) const;
-    CWnd* CreatePane(AxisPair<int> cell, CCreateContext* pContext);
-    CCreateContext ContextFrom(CWnd* pSource) const;
-    static void StartPane(CWnd* pPane, CWnd* pSource);
-    // Before the panes of a line go, the active view and the focus move to the one that stays.
-    void LeavePanes(SplitAxis axis, int index);
-    void RenumberBars() const;
 
     BOOL Split(SplitAxis axis, int firstSize);
     void Delete(SplitAxis axis, int index);
-    void GetLineInfo(SplitAxis axis, int index, int& nCur, int& nMin) const;
 
-    void StartTracking(const CSplitterLayout::Hit& hit, bool bKeyboard, CPoint pt);
     void EndTracking(bool bAccept);
     // Carries out what the trackers of a finished drag show.
     void Drop(const CSplitterTracker& tracker);
-    void Paint(HDC hdc) const;
     // A shared bar's message goes to every pane that shares the bar.
     void ForwardScroll(SplitAxis axis, UINT message, UINT nSBCode, UINT nPos, HWND hScrollBar) const;
 
-    CSplitterLayout m_layout;               // counts, settings and first pane sizes
-    AxisPair<std::vector<HWND>> m_lineBars;  // the shared scroll bars: a horizontal one a column, a vertical one a row
-    const CRuntimeClass* m_pViewClass = nullptr;
-    CCreateContext m_context;
-    std::unique_ptr<CSplitterTracker> m_pTracker;  // the drag under way, if any
+    CSplitterLayout m_layout;          // counts, settings and first pane sizes
+    CSplitterPanes m_panes{m_layout};  // the panes by row and column
+    CSplitterScrollBars m_bars;        // the shared scroll bars
+    CSplitterDrag m_drag;              // the drag of the split bars under way, if any
 
     DECLARE_MESSAGE_MAP()
 };

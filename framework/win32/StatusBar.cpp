@@ -1,8 +1,5 @@
 #include "framework/win32/StatusBar.h"
 
-#include <algorithm>
-#include <cstddef>
-
 #include <commctrl.h>
 #include <uxtheme.h>
 
@@ -22,35 +19,10 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// Edge of a pane and the space between it and the text, on each side.
-constexpr int kPaneEdge = 1;
-constexpr int kTextMarginY = 1;
-// The most parts the status control holds.
-constexpr int kMaxPanes = 255;
-// The message line is first this share of the screen's width (a quarter).
-constexpr int kMessageLineShareDen = 4;
 // The control's borders before it exists: horizontal, vertical, between panes.
 constexpr int kDefaultBorderX = 0;
 constexpr int kDefaultBorderY = 2;
 constexpr int kDefaultBorderGap = 2;
-
-HFONT CreateStatusFont()
-{
-    NONCLIENTMETRICSW ncm = {};
-    ncm.cbSize = sizeof(ncm);
-    if (!::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, ncm.cbSize, &ncm, 0))
-    {
-#if WINVER >= 0x0600
-        // Systems before Vista know the structure without its last member.
-        ncm.cbSize = offsetof(NONCLIENTMETRICSW, iPaddedBorderWidth);
-        if (!::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, ncm.cbSize, &ncm, 0))
-            return nullptr;
-#else
-        return nullptr;
-#endif
-    }
-    return ::CreateFontIndirectW(&ncm.lfStatusFont);
-}
 
 int KeyForIndicator(UINT nID)
 {
@@ -73,10 +45,6 @@ CStatusBar::~CStatusBar()
 {
     if (m_hWnd != nullptr && ::IsWindow(m_hWnd))
         ::DestroyWindow(m_hWnd);
-    if (m_hdcMeasure != nullptr)
-        ::DeleteDC(m_hdcMeasure);
-    if (m_hFont != nullptr)
-        ::DeleteObject(m_hFont);
 }
 
 BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
@@ -96,9 +64,7 @@ BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
     // themed drawing of one pane costs more than the rest of a paint cycle.
     ::SetWindowTheme(m_hWnd, L" ", L" ");
     // The bar draws and measures in the system's status font; WM_GETFONT hands it out.
-    if (m_hFont == nullptr)
-        m_hFont = CreateStatusFont();
-    SetFont(m_hFont != nullptr ? m_hFont : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    SetFont(m_font.System(), FALSE);
     AttachToFrame();
     // Panes given before the window existed show now.
     LayoutPanes();
@@ -129,59 +95,29 @@ LPCWSTR CStatusBar::BarClassName()
     return kName;
 }
 
-HFONT CStatusBar::MeasuringFont() const
-{
-    // Before the window exists, the font it is going to get.
-    if (m_hWnd == nullptr && m_hFont == nullptr)
-        m_hFont = CreateStatusFont();
-    HFONT hFont = m_hWnd != nullptr ? GetFont() : m_hFont;
-    return hFont != nullptr ? hFont : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
-}
-
-HDC CStatusBar::MeasuringDC() const
-{
-    // One memory context like the screen's, kept: the panes are measured on every
-    // change of their texts, and asking for the screen's context each time costs
-    // a round trip to the window server under Wine.
-    if (m_hdcMeasure == nullptr)
-        m_hdcMeasure = ::CreateCompatibleDC(nullptr);
-    if (m_hdcMeasure != nullptr)
-        ::SelectObject(m_hdcMeasure, MeasuringFont());
-    return m_hdcMeasure;
-}
-
-int CStatusBar::MeasureText(LPCTSTR pszText) const
-{
-    SIZE size = {0, 0};
-    const int n = pszText != nullptr ? ::lstrlenW(pszText) : 0;
-    HDC hdc = MeasuringDC();
-    if (n > 0 && hdc != nullptr)
-        ::GetTextExtentPoint32W(hdc, pszText, n, &size);
-    return size.cx;
-}
-
 BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
 {
-    if (nIDCount < 0 || nIDCount > kMaxPanes || (lpIDArray == nullptr && nIDCount > 0))
+    if (nIDCount < 0 || nIDCount > CStatusLayout::kMaxPanes || (lpIDArray == nullptr && nIDCount > 0))
         return FALSE;
     BOOL bResult = TRUE;
     m_panes.clear();
+    m_layout.Clear();
     for (int i = 0; i < nIDCount; ++i)
     {
         Pane pane;
         pane.nID = lpIDArray[i];
         if (pane.nID == ID_SEPARATOR)
         {
-            // The message line: a quarter of the screen at first, no border; the first one stretches.
+            // The message line: no border; the first one stretches.
             pane.nStyle = SBPS_NOBORDERS | (i == 0 ? SBPS_STRETCH : 0u);
-            pane.cxText = ::GetSystemMetrics(SM_CXSCREEN) / kMessageLineShareDen;
+            m_layout.Add(CStatusLayout::MessageLineWidth(::GetSystemMetrics(SM_CXSCREEN)), i == 0);
         }
         else
         {
             if (!pane.label.LoadString(pane.nID))
                 bResult = FALSE;
             pane.text = pane.label;
-            pane.cxText = MeasureText(pane.text);
+            m_layout.Add(MeasureText(pane.text), false);
         }
         m_panes.push_back(pane);
     }
@@ -221,7 +157,7 @@ void CStatusBar::GetPaneInfo(int nIndex, UINT& nID, UINT& nStyle, int& cxWidth) 
     const Pane& pane = m_panes[static_cast<size_t>(nIndex)];
     nID = pane.nID;
     nStyle = pane.nStyle;
-    cxWidth = pane.cxText;
+    cxWidth = m_layout.TextWidth(nIndex);
 }
 
 void CStatusBar::SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth)
@@ -229,12 +165,10 @@ void CStatusBar::SetPaneInfo(int nIndex, UINT nID, UINT nStyle, int cxWidth)
     if (nIndex < 0 || nIndex >= GetCount())
         return;
     Pane& pane = m_panes[static_cast<size_t>(nIndex)];
-    cxWidth = std::max(cxWidth, 0);
-    const bool bLayout = pane.cxText != cxWidth || ((pane.nStyle ^ nStyle) & SBPS_STRETCH) != 0;
+    const bool bLayout = m_layout.Set(nIndex, cxWidth, (nStyle & SBPS_STRETCH) != 0);
     const bool bLook = ((pane.nStyle ^ nStyle) & (SBPS_NOBORDERS | SBPS_POPOUT | SBPS_DISABLED)) != 0;
     pane.nID = nID;
     pane.nStyle = nStyle;
-    pane.cxText = cxWidth;
     if (bLayout)
         LayoutPanes();
     if (bLook)
@@ -293,35 +227,9 @@ void CStatusBar::LayoutPanes()
         return;
     CRect rc;
     GetClientRect(&rc);
-    int cxAvail = rc.Width();
-    if (GetStyle() & SBARS_SIZEGRIP)
-        cxAvail -= ::GetSystemMetrics(SM_CXVSCROLL);
-
-    int iStretch = -1;
-    int cxFixed = 0;
-    for (int i = 0; i < GetCount(); ++i)
-    {
-        const Pane& pane = m_panes[static_cast<size_t>(i)];
-        if (iStretch < 0 && (pane.nStyle & SBPS_STRETCH))
-            iStretch = i;
-        else
-            cxFixed += pane.cxText + kPanePadding;
-    }
-    int edges[kMaxPanes];
-    int x = 0;
-    for (int i = 0; i < GetCount(); ++i)
-    {
-        const Pane& pane = m_panes[static_cast<size_t>(i)];
-        int cx = pane.cxText + kPanePadding;
-        if (i == iStretch)
-            cx = std::max(cx, cxAvail - cxFixed);
-        x += cx;
-        edges[i] = x;
-    }
-    int nParts = GetCount();
-    if (nParts == 0)
-        edges[nParts++] = -1;
-    SendMessage(SB_SETPARTS, static_cast<WPARAM>(nParts), reinterpret_cast<LPARAM>(edges));
+    const int cxGrip = (GetStyle() & SBARS_SIZEGRIP) ? ::GetSystemMetrics(SM_CXVSCROLL) : 0;
+    const CStatusLayout::Edges edges = m_layout.PaneEdges(rc.Width(), cxGrip);
+    SendMessage(SB_SETPARTS, static_cast<WPARAM>(edges.count), reinterpret_cast<LPARAM>(edges.right.data()));
 }
 
 void CStatusBar::SetSizeGrip(bool bGrip)
@@ -337,16 +245,15 @@ void CStatusBar::LayoutIn(CRect& rcFree, HDWP& hdwp)
 {
     if (m_hWnd != nullptr && IsVisible() && !IsFloating())
     {
-        // The grip only where it resizes the frame: its bottom-right corner, while it is not maximized.
-        HWND hParent = ::GetParent(m_hWnd);
         HWND hTop = ::GetAncestor(m_hWnd, GA_ROOT);
         CRect rcParent;
-        ::GetClientRect(hParent, &rcParent);
-        const bool bCorner = (m_dwStyle & CBRS_ALIGN_BOTTOM) != 0 && rcFree.right == rcParent.right &&
-                             rcFree.bottom == rcParent.bottom;
-        const bool bSizable = hTop != nullptr && (::GetWindowLongPtrW(hTop, GWL_STYLE) & WS_THICKFRAME) != 0 &&
-                              !::IsZoomed(hTop);
-        SetSizeGrip(bCorner && bSizable);
+        ::GetClientRect(::GetParent(m_hWnd), &rcParent);
+        CStatusLayout::GripPlace place;
+        place.bAlignBottom = (m_dwStyle & CBRS_ALIGN_BOTTOM) != 0;
+        place.bInRightCorner = rcFree.right == rcParent.right && rcFree.bottom == rcParent.bottom;
+        place.bFrameSizable = hTop != nullptr && (::GetWindowLongPtrW(hTop, GWL_STYLE) & WS_THICKFRAME) != 0;
+        place.bFrameMaximized = place.bFrameSizable && ::IsZoomed(hTop);
+        SetSizeGrip(CStatusLayout::ShowsGrip(place));
     }
     CControlBar::LayoutIn(rcFree, hdwp);
 }
@@ -355,26 +262,13 @@ CSize CStatusBar::CalcFixedLayout(BOOL bStretch, BOOL)
 {
     const CRect in = CalcInsets(TRUE);
     TEXTMETRICW tm = {};
-    if (HDC hdc = MeasuringDC())
+    if (HDC hdc = m_font.MeasuringDC(MeasuringFont()))
         ::GetTextMetricsW(hdc, &tm);
-
     int borders[3] = {kDefaultBorderX, kDefaultBorderY, kDefaultBorderGap};
     if (m_hWnd != nullptr)
         SendMessage(SB_GETBORDERS, 0, reinterpret_cast<LPARAM>(borders));
-    const int cy = tm.tmHeight + 2 * (borders[1] + kPaneEdge + kTextMarginY);
-
-    int cx = 0;
-    if (bStretch)
-    {
-        cx = GetDockSiteClient().Width();
-    }
-    else
-    {
-        for (const Pane& pane : m_panes)
-            cx += pane.cxText + kPanePadding;
-        cx += in.left + in.right;
-    }
-    return CSize(cx, cy + in.top + in.bottom);
+    const int cx = bStretch ? GetDockSiteClient().Width() : m_layout.NaturalWidth() + in.left + in.right;
+    return CSize(cx, CStatusLayout::Height(tm.tmHeight, borders[1]) + in.top + in.bottom);
 }
 
 void CStatusBar::UpdateKeyIndicator(int nIndex, const BYTE* keys)
@@ -453,7 +347,7 @@ void CStatusBar::DrawPaneText(HDC hdc, int nIndex, bool bErase)
     GetItemRect(nIndex, &rc);
     // Inside the pane's edge, which the control draws (and the size grip may cover).
     if ((pane.nShownType & SBT_NOBORDERS) == 0)
-        rc.DeflateRect(kPaneEdge, kPaneEdge);
+        rc.DeflateRect(CStatusLayout::kPaneEdge, CStatusLayout::kPaneEdge);
     if (hdc == nullptr || rc.IsRectEmpty())
         return;
     // Over the face the control fills the bar with, the text as the control draws it.

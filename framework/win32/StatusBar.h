@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "framework/core/HelpBook.h"
+#include "framework/core/StatusLayout.h"
 #include "framework/core/String.h"
 #include "framework/win32/ControlBar.h"
+#include "framework/win32/StatusFont.h"
 
 // Pane styles of a status bar.
 #define SBPS_NORMAL 0x0000u
@@ -61,9 +63,9 @@ public:
     DWORD GetHelpContextAt(POINT) const override { return HID_BASE_RESOURCE + static_cast<DWORD>(GetDlgCtrlID()); }
 
     // Width of the text in the bar's font, as a pane measures it.
-    int MeasureText(LPCTSTR pszText) const;
+    int MeasureText(LPCTSTR pszText) const { return m_font.Measure(MeasuringFont(), pszText); }
     // What a pane adds to its text width: the gap before it, its edges and its margins.
-    static constexpr int kPanePadding = 12;
+    static constexpr int kPanePadding = CStatusLayout::kPanePadding;
 
 protected:
     // The panes are laid out again at every new size.
@@ -84,7 +86,7 @@ protected:
     // The class of the system's status control with a device context of each window's own.
     static LPCWSTR BarClassName();
 
-    // Right edges of the panes from their widths; the stretching pane takes what is left.
+    // Hands the control the panes' edges for the bar's width and grip.
     void LayoutPanes();
     // Hands a pane's text and look to the control.
     void ShowPaneText(int nIndex);
@@ -93,16 +95,13 @@ protected:
     // CAP, NUM and SCRL show their text while the lock is on (keys: the keyboard's state).
     void UpdateKeyIndicator(int nIndex, const BYTE* keys);
     // The bar's font, or before the window exists the font it is going to get.
-    HFONT MeasuringFont() const;
-    // A memory context in the bar's font, made once, where texts are measured.
-    HDC MeasuringDC() const;
+    HFONT MeasuringFont() const { return m_font.Of(m_hWnd); }
 
     static constexpr UINT kNoType = ~0u;
     struct Pane
     {
         UINT nID = ID_SEPARATOR;
-        UINT nStyle = SBPS_NORMAL;
-        int cxText = 0;  // width of the text area, pixels
+        UINT nStyle = SBPS_NORMAL;  // the width and stretch are the layout's
         CString text;
         CString label;        // the id's string, for the key indicators
         bool bPending = false;  // text not yet shown
@@ -111,8 +110,8 @@ protected:
         UINT nEdgeType = kNoType;  // the drawing type the control has for the pane's edges
     };
     std::vector<Pane> m_panes;
-    mutable HFONT m_hFont = nullptr;      // the status font of the system, owned
-    mutable HDC m_hdcMeasure = nullptr;  // owned
+    CStatusLayout m_layout;               // the panes' widths and edges
+    mutable CStatusFont m_font;
     HDC m_hdcBar = nullptr;               // the window's own device context
     bool m_bPainting = false;             // in WM_PAINT: texts wait for the whole bar's paint
 };

@@ -10,7 +10,7 @@
 #include "framework/win32/PrintingDialog.h"
 #include "framework/win32/PreviewView.h"
 #include "framework/win32/View.h"
-#include "framework/win32/WinApp.h"
+#include "framework/win32/AppContext.h"
 
 #include <algorithm>
 #include <memory>
@@ -61,11 +61,11 @@ BOOL CView::OnPreparePrinting(CPrintInfo* pInfo)
 
 BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
 {
-    CWinApp* pApp = AfxGetApp();
+    CAppContext* pApp = AfxGetAppContext();
     if (pApp == nullptr)
         return FALSE;
     PRINTDLGW& pd = *pInfo->m_pPD;
-    pd.hwndOwner = AfxGetDialogOwner();
+    pd.hwndOwner = pApp->GetDialogOwner();
     if (pInfo->m_bDirect || pInfo->m_bPreview)
     {
         // No dialog. A printer that cannot be reached leaves no context, and

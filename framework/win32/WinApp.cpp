@@ -1,16 +1,14 @@
 #include "framework/win32/WinApp.h"
 
 #include <commctrl.h>
+#include <commdlg.h>
 
-#include "framework/core/CmdUI.h"
-#include "framework/core/RecentFileList.h"
+#include "framework/core/CommandLineInfo.h"
 #include "framework/core/DocTemplate.h"
 #include "framework/core/Document.h"
+#include "framework/core/FrameworkIds.h"
 #include "framework/win32/FileDialog.h"
 #include "framework/win32/FrameWnd.h"
-#include "framework/core/FrameworkIds.h"
-#include "framework/win32/FrameworkMessages.h"
-#include "framework/win32/RegistryProfile.h"
 #include "framework/win32/ResourceStrings.h"
 #include "framework/win32/View.h"
 
@@ -26,11 +24,6 @@ namespace {
 
 CWinApp* g_pApp = nullptr;
 
-constexpr LPCTSTR kRecentSection = L"Recent File List";
-constexpr LPCTSTR kRecentEntry = L"File%d";
-constexpr LPCTSTR kSettingsSection = L"Settings";
-constexpr LPCTSTR kPreviewPagesEntry = L"PreviewPages";
-
 }  // namespace
 
 CWinApp* AfxGetApp()
@@ -38,24 +31,8 @@ CWinApp* AfxGetApp()
     return g_pApp;
 }
 
-CWnd* AfxGetMainWnd()
+CWinApp::CWinApp(LPCTSTR lpszAppName) : CAppContext(lpszAppName)
 {
-    return g_pApp != nullptr ? g_pApp->m_pMainWnd : nullptr;
-}
-
-HWND AfxGetDialogOwner()
-{
-    CWnd* pMain = AfxGetMainWnd();
-    return pMain != nullptr && pMain->m_hWnd != nullptr && pMain->IsWindowVisible() ? pMain->m_hWnd : nullptr;
-}
-
-CWinApp::CWinApp(LPCTSTR lpszAppName)
-{
-    if (lpszAppName != nullptr)
-    {
-        m_strAppName = lpszAppName;
-        m_pszAppName = m_strAppName.GetString();
-    }
     g_pApp = this;
 }
 
@@ -69,10 +46,11 @@ CWinApp::~CWinApp()
 
 void CWinApp::InitAppName()
 {
-    if (m_pszAppName == nullptr)
+    if (GetAppName() == nullptr)
     {
-        m_strAppName.LoadString(AFX_IDS_APP_TITLE);
-        m_pszAppName = m_strAppName.GetString();
+        CString name;
+        name.LoadString(AFX_IDS_APP_TITLE);
+        SetAppName(name);
     }
     if (m_hInstance == nullptr)
         m_hInstance = ::GetModuleHandleW(nullptr);
@@ -87,24 +65,9 @@ BOOL CWinApp::InitInstance()
 
 int CWinApp::ExitInstance()
 {
-    if (m_bSaveProfileAtExit)
+    if (!m_shell.IsRegistrationRun())
         SaveStdProfileSettings();
-    return 0;
-}
-
-BOOL CWinApp::IsIdleMessage(const MSG* pMsg)
-{
-    // Mouse moves to the same place again (as after every paint under some systems) are not activity.
-    if (pMsg->message == WM_MOUSEMOVE || pMsg->message == WM_NCMOUSEMOVE)
-    {
-        const bool same = m_nLastMoveMessage == pMsg->message && m_ptLastMove.x == pMsg->pt.x &&
-                          m_ptLastMove.y == pMsg->pt.y;
-        m_ptLastMove = pMsg->pt;
-        m_nLastMoveMessage = pMsg->message;
-        return !same;
-    }
-    // Paints and the caret's blink do not count.
-    return pMsg->message != WM_PAINT && pMsg->message != AFX_WM_SYSTIMER;
+    return CWinThread::ExitInstance();
 }
 
 BOOL CWinApp::PreTranslateMessage(MSG* pMsg)
@@ -120,26 +83,6 @@ BOOL CWinApp::PreTranslateMessage(MSG* pMsg)
     return FALSE;
 }
 
-void CWinApp::DispatchThreadMessage(MSG& msg)
-{
-    if (!PreTranslateMessage(&msg))
-    {
-        ::TranslateMessage(&msg);
-        ::DispatchMessageW(&msg);
-    }
-    if (IsIdleMessage(&msg))
-        m_bIdlePending = true;
-}
-
-BOOL CWinApp::PumpMessage()
-{
-    MSG msg;
-    if (!::GetMessageW(&msg, nullptr, 0, 0))
-        return FALSE;
-    DispatchThreadMessage(msg);
-    return TRUE;
-}
-
 BOOL CWinApp::OnIdle(long lCount)
 {
     if (lCount == 0)
@@ -149,36 +92,6 @@ BOOL CWinApp::OnIdle(long lCount)
             pFrame->OnIdleUpdateCmdUI();
     }
     return FALSE;
-}
-
-int CWinApp::Run()
-{
-    long lIdleCount = 0;
-    m_bIdlePending = true;
-    MSG msg;
-    for (;;)
-    {
-        // While an idle pass is owed, each look at the queue takes the message
-        // it finds; the pass runs once the queue is empty. Then the loop waits.
-        while (m_bIdlePending)
-        {
-            if (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-            {
-                if (msg.message == WM_QUIT)
-                    return ExitInstance();
-                DispatchThreadMessage(msg);
-                lIdleCount = 0;
-            }
-            else if (!OnIdle(lIdleCount++))
-            {
-                m_bIdlePending = false;
-            }
-        }
-        if (!PumpMessage())
-            return ExitInstance();
-        if (m_bIdlePending)
-            lIdleCount = 0;
-    }
 }
 
 void CWinApp::AddDocTemplate(CDocTemplate* pTemplate)
@@ -194,95 +107,52 @@ CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName)
 
 void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey)
 {
-    m_strRegistryKey = lpszRegistryKey;
-    m_pszRegistryKey = m_strRegistryKey.GetString();
-    m_pszProfileName = m_pszAppName;
-    m_pProfile = std::make_unique<CRegistryProfile>(m_pszRegistryKey, m_pszProfileName != nullptr ? m_pszProfileName : L"");
+    m_profile.SetRegistryKey(lpszRegistryKey, GetAppName());
 }
 
 void CWinApp::LoadStdProfileSettings(UINT nMaxMRU)
 {
-    m_nMaxMRU = nMaxMRU;
-    if (nMaxMRU > 0)
-    {
-        m_pRecentFileList = std::make_unique<CRecentFileList>(ID_FILE_MRU_FILE1, kRecentSection, kRecentEntry,
-                                                              static_cast<int>(nMaxMRU));
-        if (m_pProfile != nullptr)
-            m_pRecentFileList->ReadList(*m_pProfile);
-    }
-    m_nNumPreviewPages = GetProfileInt(kSettingsSection, kPreviewPagesEntry, 0);
+    m_profile.LoadRecentFiles(nMaxMRU);
+    m_nNumPreviewPages = m_profile.ReadPreviewPages();
 }
 
 void CWinApp::SaveStdProfileSettings()
 {
-    if (m_pProfile == nullptr)
-        return;
-    if (m_pRecentFileList != nullptr)
-        m_pRecentFileList->WriteList(*m_pProfile);
-    if (m_nNumPreviewPages != 0)
-        m_pProfile->WriteInt(kSettingsSection, kPreviewPagesEntry, m_nNumPreviewPages);
-}
-
-UINT CWinApp::GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault)
-{
-    UINT value = static_cast<UINT>(nDefault);
-    if (m_pProfile != nullptr && m_pProfile->GetInt(lpszSection, lpszEntry, value))
-        return value;
-    return static_cast<UINT>(nDefault);
-}
-
-BOOL CWinApp::WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue)
-{
-    return m_pProfile != nullptr && m_pProfile->WriteInt(lpszSection, lpszEntry, static_cast<UINT>(nValue));
-}
-
-CString CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault)
-{
-    CString value;
-    if (m_pProfile != nullptr && m_pProfile->GetString(lpszSection, lpszEntry, value))
-        return value;
-    return CString(lpszDefault);
-}
-
-BOOL CWinApp::WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue)
-{
-    return m_pProfile != nullptr && m_pProfile->WriteString(lpszSection, lpszEntry, lpszValue);
+    m_profile.Save(m_nNumPreviewPages);
 }
 
 void CWinApp::AddToRecentFileList(LPCTSTR pszPathName)
 {
-    if (m_pRecentFileList != nullptr)
-        m_pRecentFileList->Add(pszPathName);
+    m_profile.AddToRecentFileList(pszPathName);
 }
 
 void CWinApp::OnOpenRecentFile(UINT nID)
 {
-    if (m_pRecentFileList == nullptr)
-        return;
-    const int index = static_cast<int>(nID - ID_FILE_MRU_FILE1);
-    if (index < 0 || index >= m_pRecentFileList->GetCount())
-        return;
-    const CString path = (*m_pRecentFileList)[index];
-    // An entry that does not open goes from the list.
-    if (OpenDocumentFile(path) == nullptr)
-        m_pRecentFileList->Remove(index);
+    m_profile.OpenRecentFile(nID, m_docManager);
 }
 
 void CWinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI)
 {
-    if (m_pRecentFileList == nullptr)
-    {
-        pCmdUI->Enable(FALSE);
-        return;
-    }
-    wchar_t folder[MAX_PATH] = L"";
-    ::GetCurrentDirectoryW(MAX_PATH, folder);
-    m_pRecentFileList->UpdateMenu(pCmdUI, folder);
+    m_profile.UpdateRecentFileMenu(pCmdUI);
+}
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
+{
+    rCmdInfo.ParseCommandLine(m_lpCmdLine != nullptr ? m_lpCmdLine : L"");
 }
 
 void CWinApp::OnFileNew()
 {
     m_docManager.OnFileNew();
+}
+
+void CWinApp::OnFilePrintSetup()
+{
+    PRINTDLGW pd = {};
+    pd.lStructSize = sizeof(pd);
+    pd.hwndOwner = GetDialogOwner();
+    pd.Flags = PD_PRINTSETUP;
+    GetPrinter().DoPrintDialog(&pd);
 }
 
 void CWinApp::OnFileOpen()
@@ -321,19 +191,19 @@ int CWinApp::ShowMessage(LPCTSTR pszText, UINT nType)
     HWND hOwner = nullptr;
     if (m_pMainWnd != nullptr && m_pMainWnd->m_hWnd != nullptr && m_pMainWnd->IsWindowVisible())
         hOwner = ::GetLastActivePopup(m_pMainWnd->m_hWnd);
-    return ::MessageBoxW(hOwner, pszText, m_pszAppName != nullptr ? m_pszAppName : L"", nType | MB_SETFOREGROUND);
+    return ::MessageBoxW(hOwner, pszText, GetAppName() != nullptr ? GetAppName() : L"", nType | MB_SETFOREGROUND);
 }
 
 void CWinApp::BeginBusy()
 {
     CAppServices::BeginBusy();
-    m_ddeServer.SetRefusing(true);
+    m_shell.GetDdeServer().SetRefusing(true);
 }
 
 void CWinApp::EndBusy()
 {
     CAppServices::EndBusy();
-    m_ddeServer.SetRefusing(IsBusy());
+    m_shell.GetDdeServer().SetRefusing(IsBusy());
 }
 
 void CWinApp::BeginWaitCursor()

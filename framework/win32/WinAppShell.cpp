@@ -1,20 +1,16 @@
-// The application's side that faces the shell: the command line, the
-// registration of the document types (CShellRegistration), the DDE verbs, and
-// printing a file.
-#include "framework/win32/WinApp.h"
+#include "framework/win32/WinAppShell.h"
 
-#include <commdlg.h>
-#include <shellapi.h>
-
+#include "framework/core/AppServices.h"
 #include "framework/core/CommandLineInfo.h"
 #include "framework/core/DdeCommand.h"
+#include "framework/core/DocFrame.h"
+#include "framework/core/DocManager.h"
 #include "framework/core/DocTemplate.h"
 #include "framework/core/Document.h"
 #include "framework/core/FilePath.h"
-#include "framework/core/DocFrame.h"
-#include "framework/win32/FrameworkMessages.h"
+#include "framework/win32/AppContext.h"
+#include "framework/win32/AppProfile.h"
 #include "framework/win32/PrintInfo.h"
-#include "framework/win32/RegistryProfile.h"
 #include "framework/win32/ShellRegistration.h"
 #include "framework/win32/View.h"
 
@@ -25,12 +21,17 @@ constexpr LPCTSTR kUnregisteredMessage =
 
 }  // namespace
 
-void CWinApp::RegisterShellFileTypes(BOOL bCompat)
+CWinAppShell::CWinAppShell(CDocManager& docManager, CAppContext& context, CAppProfile& profile)
+    : m_docManager(docManager), m_context(context), m_profile(profile)
+{
+}
+
+void CWinAppShell::RegisterShellFileTypes(BOOL bCompat)
 {
     CShellRegistration::RegisterFileTypes(m_docManager.GetTemplates(), bCompat);
 }
 
-void CWinApp::EnableShellOpen()
+void CWinAppShell::EnableShellOpen()
 {
     // The service is the program file's short name without its extension.
     CString name = AfxFileNameOf(CShellRegistration::ModulePath(false));
@@ -40,16 +41,17 @@ void CWinApp::EnableShellOpen()
     m_ddeServer.Enable(name);
 }
 
-BOOL CWinApp::OnDDECommand(LPCTSTR lpszCommand)
+BOOL CWinAppShell::OnDDECommand(LPCTSTR lpszCommand)
 {
     CDdeCommand command;
     if (!ParseDdeCommand(lpszCommand, command))
         return FALSE;
     if (command.verb == L"open")
     {
-        if (m_pMainWnd != nullptr && m_pMainWnd->m_hWnd != nullptr)
-            ::SetForegroundWindow(m_pMainWnd->m_hWnd);
-        OpenDocumentFile(command.args[0]);
+        CWnd* pMainWnd = m_context.m_pMainWnd;
+        if (pMainWnd != nullptr && pMainWnd->m_hWnd != nullptr)
+            ::SetForegroundWindow(pMainWnd->m_hWnd);
+        m_docManager.OpenDocumentFile(command.args[0]);
         return TRUE;
     }
     // Printing as the command line's "p" and "pt" do it, on the default or the named printer.
@@ -67,22 +69,17 @@ BOOL CWinApp::OnDDECommand(LPCTSTR lpszCommand)
     return TRUE;
 }
 
-void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
-{
-    rCmdInfo.ParseCommandLine(m_lpCmdLine != nullptr ? m_lpCmdLine : L"");
-}
-
-BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
+BOOL CWinAppShell::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
 {
     switch (rCmdInfo.m_nShellCommand)
     {
     case CCommandLineInfo::FileNew:
     case CCommandLineInfo::FileDDE:
         // A DDE start gets its world and window at once, so the requests find them.
-        OnFileNew();
+        m_docManager.OnFileNew();
         break;
     case CCommandLineInfo::FileOpen:
-        OpenDocumentFile(rCmdInfo.m_strFileName);
+        m_docManager.OpenDocumentFile(rCmdInfo.m_strFileName);
         break;
     case CCommandLineInfo::FilePrint:
     case CCommandLineInfo::FilePrintTo:
@@ -90,31 +87,21 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
         return FALSE;
     case CCommandLineInfo::AppRegister:
         // The registration itself was made at start-up.
-        m_bSaveProfileAtExit = false;
+        m_bRegistrationRun = true;
         return FALSE;
     case CCommandLineInfo::AppUnregister:
-        m_bSaveProfileAtExit = false;
-        if (m_pProfile != nullptr)
-            m_pProfile->DeleteProfile();
+        m_bRegistrationRun = true;
+        m_profile.Delete();
         if (!rCmdInfo.m_bRunEmbedded)
             AfxMessageBox(kUnregisteredMessage, MB_OK | MB_ICONINFORMATION);
         return FALSE;
     case CCommandLineInfo::FileNothing:
         return FALSE;
     }
-    return m_pMainWnd != nullptr && m_pMainWnd->m_hWnd != nullptr;
+    return m_context.m_pMainWnd != nullptr && m_context.m_pMainWnd->m_hWnd != nullptr;
 }
 
-void CWinApp::OnFilePrintSetup()
-{
-    PRINTDLGW pd = {};
-    pd.lStructSize = sizeof(pd);
-    pd.hwndOwner = AfxGetDialogOwner();
-    pd.Flags = PD_PRINTSETUP;
-    m_printer.DoPrintDialog(&pd);
-}
-
-void CWinApp::PrintDocumentFile(const CCommandLineInfo& rCmdInfo)
+void CWinAppShell::PrintDocumentFile(const CCommandLineInfo& rCmdInfo)
 {
     CDocument* pDoc = m_docManager.OpenDocumentFile(rCmdInfo.m_strFileName, FALSE);
     if (pDoc == nullptr)

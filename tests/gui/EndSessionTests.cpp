@@ -52,7 +52,7 @@ protected:
     // The recent files as the registry holds them, File1 first.
     std::vector<CString> StoredRecentFiles() const
     {
-        CRegistryProfile profile(kRegistryKey, app->GetProfileName());
+        CRegistryProfile profile(kRegistryKey, app->Profile().GetProfileName());
         std::vector<CString> files;
         CString value;
         for (int i = 1; i <= 17; ++i)
@@ -63,7 +63,7 @@ protected:
 
     bool StoredPreviewPages(UINT& rPages) const
     {
-        CRegistryProfile profile(kRegistryKey, app->GetProfileName());
+        CRegistryProfile profile(kRegistryKey, app->Profile().GetProfileName());
         return profile.GetInt(L"Settings", L"PreviewPages", rPages);
     }
 
@@ -89,7 +89,7 @@ TEST_F(EndSession, TheProfileIsWrittenWhenTheSessionEndsAndNotWhenItsEndIsCancel
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        app->GetProfile()->DeleteProfile();
+        app->Profile().Delete();
         const std::string prefix = std::to_string(&c - cases);
         const CString a = WriteEmptyWorld(dir, (prefix + "a.kvr").c_str(), 1);
         const CString b = WriteEmptyWorld(dir, (prefix + "b.kvr").c_str(), 2);
@@ -115,7 +115,7 @@ TEST_F(EndSession, TheProfileIsWrittenWhenTheSessionEndsAndNotWhenItsEndIsCancel
             ASSERT_TRUE(StoredPreviewPages(nPages));
             EXPECT_EQ(2u, nPages);
             // ...exactly as a normal exit writes them.
-            app->GetProfile()->DeleteProfile();
+            app->Profile().Delete();
             app->ExitInstance();
             EXPECT_EQ(StoredRecentFiles(), stored);
         }

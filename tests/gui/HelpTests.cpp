@@ -242,7 +242,7 @@ const std::map<UINT, std::string>& CommandTopics()
 
 TEST_F(Help, EveryCommandAndWindowOfTheProgramHasItsOwnTopic)
 {
-    ASSERT_TRUE(app->ShowHelpContents());
+    ASSERT_TRUE(CHelpWindow::ShowHelpContents());
     const CHelpBook& book = Viewer()->GetBook();
     // What the program offers: its menus, tool bar, keys and the recent-file entries.
     std::set<UINT> commands;
@@ -270,7 +270,7 @@ TEST_F(Help, EveryCommandAndWindowOfTheProgramHasItsOwnTopic)
         ASSERT_GE(nTopic, 0);
         EXPECT_EQ(Utf8(book.GetTopics()[static_cast<size_t>(nTopic)].m_strTitle), title);
         EXPECT_FALSE(book.GetTopics()[static_cast<size_t>(nTopic)].m_strText.IsEmpty());
-        EXPECT_TRUE(app->ShowHelpTopic(HID_BASE_COMMAND + nID));
+        EXPECT_TRUE(CHelpWindow::ShowHelpTopic(HID_BASE_COMMAND + nID));
         EXPECT_EQ(ShownTitle(), title);
     }
     struct Window
@@ -283,11 +283,11 @@ TEST_F(Help, EveryCommandAndWindowOfTheProgramHasItsOwnTopic)
                             Window{AFX_IDW_PANE_FIRST, "Splitting the window"}})
     {
         SCOPED_TRACE(testing::Message() << "window " << w.nID);
-        EXPECT_TRUE(app->ShowHelpTopic(HID_BASE_RESOURCE + w.nID));
+        EXPECT_TRUE(CHelpWindow::ShowHelpTopic(HID_BASE_RESOURCE + w.nID));
         EXPECT_EQ(ShownTitle(), w.title);
     }
     // A context nobody asked for shows the contents.
-    EXPECT_TRUE(app->ShowHelpTopic(HID_BASE_COMMAND + 12345));
+    EXPECT_TRUE(CHelpWindow::ShowHelpTopic(HID_BASE_COMMAND + 12345));
     EXPECT_EQ(Viewer()->GetCurrentTopic(), 0);
 }
 
@@ -369,7 +369,7 @@ TEST_F(Help, ClickInHelpModeShowsTheTopicOfWhatWasClicked)
 
 TEST_F(Help, ClickOutsideTheMainWindowLeavesHelpModeWithoutHelp)
 {
-    ASSERT_TRUE(app->ShowHelpTopic(HID_BASE_COMMAND + ID_FILE_SAVE));
+    ASSERT_TRUE(CHelpWindow::ShowHelpTopic(HID_BASE_COMMAND + ID_FILE_SAVE));
     const std::string shown = ShownTitle();
     ASSERT_EQ(shown, "File > Save and Save As");
     Frame()->OnContextHelp();

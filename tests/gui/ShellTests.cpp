@@ -100,7 +100,7 @@ TEST_F(Shell, DroppedFilesOpenOneAfterAnotherAndTheLastRemains)
     Frame()->SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop({a, b, c})));
     EXPECT_EQ(AfxFullPath(c), Doc()->GetPathName());
     EXPECT_EQ(CString(L"Kestovar - c.kvr"), Frame()->GetWindowText());
-    CRecentFileList* mru = app->GetRecentFileList();
+    CRecentFileList* mru = app->Profile().GetRecentFileList();
     ASSERT_EQ(3, mru->GetCount());
     EXPECT_EQ(AfxFullPath(c), (*mru)[0]);
     EXPECT_EQ(AfxFullPath(b), (*mru)[1]);
@@ -143,7 +143,7 @@ TEST_F(Shell, RecentEntryWhoseFileIsGoneIsReportedAndRemoved)
     services.messages.clear();
     Command(ID_FILE_MRU_FILE2);
     EXPECT_EQ((std::vector<CString>{AfxFullPath(gone) + L" was not found."}), services.messages);
-    EXPECT_EQ(1, app->GetRecentFileList()->GetCount());
+    EXPECT_EQ(1, app->Profile().GetRecentFileList()->GetCount());
     EXPECT_EQ(AfxFullPath(a), Doc()->GetPathName());
 }
 
@@ -154,7 +154,7 @@ TEST_F(Shell, SeventeenthFilePushesOutTheOldestAndTheListIsSaved)
         files.push_back(World(("w" + std::to_string(i) + ".kvr").c_str(), static_cast<std::uint8_t>(i)));
     for (const CString& f : files)
         app->OpenDocumentFile(f);
-    CRecentFileList* mru = app->GetRecentFileList();
+    CRecentFileList* mru = app->Profile().GetRecentFileList();
     EXPECT_EQ(16, mru->GetCount());
     EXPECT_EQ(AfxFullPath(files[16]), (*mru)[0]);
     EXPECT_EQ(AfxFullPath(files[1]), (*mru)[15]);
@@ -165,7 +165,7 @@ TEST_F(Shell, SeventeenthFilePushesOutTheOldestAndTheListIsSaved)
     EXPECT_EQ(L"1&0 w7.kvr", MenuText(file, ID_FILE_MRU_FILE10));
     EXPECT_EQ(L"16 w1.kvr", MenuText(file, ID_FILE_MRU_FILE16));
     app->SaveStdProfileSettings();
-    CRegistryProfile profile(TestRegistryKey(), app->GetProfileName());
+    CRegistryProfile profile(TestRegistryKey(), app->Profile().GetProfileName());
     CString value;
     ASSERT_TRUE(profile.GetString(L"Recent File List", L"File1", value));
     EXPECT_EQ(AfxFullPath(files[16]), value);
@@ -312,7 +312,7 @@ TEST_F(Shell, SaveOfAWorldWithoutFileAsksProposingItsTitle)
     EXPECT_EQ(262154u, ReadBytes(target).size());
     EXPECT_EQ(AfxFullPath(target), Doc()->GetPathName());
     EXPECT_EQ(CString(L"Kestovar - named.kvr"), Frame()->GetWindowText());
-    EXPECT_EQ(AfxFullPath(target), (*app->GetRecentFileList())[0]);
+    EXPECT_EQ(AfxFullPath(target), (*app->Profile().GetRecentFileList())[0]);
 }
 
 TEST_F(Shell, SaveWritesItsOwnFileUnlessItIsReadOnlyOrGone)
@@ -354,7 +354,7 @@ TEST_F(Shell, FailedSaveAsKeepsPathAndTitle)
 
 TEST_F(Shell, RegistryValuesOfTheWrongKindAreIgnored)
 {
-    const CString key = L"Software\\" + TestRegistryKey() + L"\\" + app->GetProfileName() + L"\\Recent File List";
+    const CString key = L"Software\\" + TestRegistryKey() + L"\\" + app->Profile().GetProfileName() + L"\\Recent File List";
     HKEY h = nullptr;
     ASSERT_EQ(ERROR_SUCCESS, ::RegCreateKeyExW(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_WRITE, nullptr, &h, nullptr));
     const DWORD number = 7;
@@ -369,7 +369,7 @@ TEST_F(Shell, RegistryValuesOfTheWrongKindAreIgnored)
     ::RegSetValueExW(h, L"File4", 0, REG_BINARY, binary, 3);
     ::RegCloseKey(h);
     app->LoadStdProfileSettings(16);
-    CRecentFileList* mru = app->GetRecentFileList();
+    CRecentFileList* mru = app->Profile().GetRecentFileList();
     ASSERT_EQ(1, mru->GetCount());
     EXPECT_EQ(CString(L"C:\\w\\good.kvr"), (*mru)[0]);
 }

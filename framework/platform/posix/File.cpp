@@ -36,17 +36,22 @@ CString FromNative(const std::string& name)
     return CString::FromUtf8Escaped(name.c_str());
 }
 
-void Fill(CFileException* pError, long err, LPCTSTR pszFileName)
+// The failure that errno's err is for pszFileName: every error of this back
+// end becomes a CFileException here.
+CFileException ErrorOf(long err, LPCTSTR pszFileName)
 {
-    if (pError == nullptr)
-        return;
-    pError->m_cause = CauseOf(err);
+    CFileException e(CauseOf(err), err, pszFileName);
     // As on Windows, a missing folder is a bad path and only a missing file "not found".
     struct stat st;
     if (err == ENOENT && ::stat(Native(AfxFolderOf(pszFileName)).c_str(), &st) != 0)
-        pError->m_cause = CFileException::badPath;
-    pError->m_lOsError = err;
-    pError->m_strFileName = pszFileName;
+        e.m_cause = CFileException::badPath;
+    return e;
+}
+
+void Fill(CFileException* pError, long err, LPCTSTR pszFileName)
+{
+    if (pError != nullptr)
+        *pError = ErrorOf(err, pszFileName);
 }
 
 }  // namespace
@@ -175,7 +180,7 @@ void CFile::Close()
     const std::intptr_t h = m_hFile;
     m_hFile = kNoFile;
     if (::close(static_cast<int>(h)) != 0 && errno != EINTR)
-        throw CFileException(CauseOf(LastError()), LastError(), m_strFileName);
+        ThrowLastError();
 }
 
 void CFile::Abort()
@@ -188,8 +193,7 @@ void CFile::Abort()
 
 void CFile::ThrowLastError() const
 {
-    const long err = LastError();
-    throw CFileException(CauseOf(err), err, m_strFileName);
+    throw ErrorOf(LastError(), m_strFileName);
 }
 
 BOOL CFile::CanWriteExisting(LPCTSTR pszFileName, CFileException* pError)

@@ -23,13 +23,17 @@ HANDLE AsHandle(std::intptr_t h)
     return reinterpret_cast<HANDLE>(h);
 }
 
+// The failure that the system's error err is for pszFileName: every error of
+// this back end becomes a CFileException here.
+CFileException ErrorOf(long err, LPCTSTR pszFileName)
+{
+    return CFileException(CauseOf(err), err, pszFileName);
+}
+
 void Fill(CFileException* pError, long err, LPCTSTR pszFileName)
 {
-    if (pError == nullptr)
-        return;
-    pError->m_cause = CauseOf(err);
-    pError->m_lOsError = err;
-    pError->m_strFileName = pszFileName;
+    if (pError != nullptr)
+        *pError = ErrorOf(err, pszFileName);
 }
 
 // Whether nothing holds the file in a way that keeps it from being replaced.
@@ -174,7 +178,7 @@ void CFile::Close()
     const std::intptr_t h = m_hFile;
     m_hFile = kNoFile;
     if (!::CloseHandle(AsHandle(h)))
-        CFileException::ThrowOsError(LastError(), m_strFileName);
+        ThrowLastError();
 }
 
 void CFile::Abort()
@@ -187,8 +191,7 @@ void CFile::Abort()
 
 void CFile::ThrowLastError() const
 {
-    const long err = LastError();
-    throw CFileException(CauseOf(err), err, m_strFileName);
+    throw ErrorOf(LastError(), m_strFileName);
 }
 
 BOOL CFile::CanWriteExisting(LPCTSTR pszFileName, CFileException* pError)

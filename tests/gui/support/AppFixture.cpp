@@ -63,15 +63,15 @@ void AppFixture::SetUp()
 void AppFixture::UseTestProfile(LPCTSTR pszRegistryKey)
 {
     app->SetRegistryKey(pszRegistryKey);
-    app->GetProfile()->DeleteProfile();
+    app->Profile().Delete();
     app->LoadStdProfileSettings(16);
     m_bTestProfile = true;
 }
 
 void AppFixture::TearDown()
 {
-    if (m_bTestProfile && app->GetProfile() != nullptr)
-        app->GetProfile()->DeleteProfile();
+    if (m_bTestProfile)
+        app->Profile().Delete();
     if (app->m_pMainWnd != nullptr && app->m_pMainWnd->m_hWnd != nullptr)
         app->m_pMainWnd->DestroyWindow();
     // Drop what is left in the queue, the quit message included.

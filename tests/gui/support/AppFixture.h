@@ -26,6 +26,10 @@ public:
     // File names come from the test instead of the file dialogs.
     bool PromptFileName(CString& rFileName, bool bOpen, CDocTemplate* pTemplate) override;
 
+    // What the tests read of the application's profile, and its save at exit.
+    CAppProfile& Profile() { return m_profile; }
+    using CKestovarApp::SaveStdProfileSettings;
+
     RecordingServices* recorder = nullptr;
     std::vector<CString> proposedNames;  // what each dialog would have proposed
     CString answerName;                  // the name "typed"; empty cancels
