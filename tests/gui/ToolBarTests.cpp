@@ -663,6 +663,36 @@ TEST_F(ToolBarTest, AHiddenBarTakesNoRoom)
     EXPECT_EQ(m_pFrame->GetPaneRect().top, cyBar);
 }
 
+TEST_F(ToolBarTest, ADragShowsTheShapeTheBarTakesWhereItIsDropped)
+{
+    Bar().EnableDocking(CBRS_ALIGN_ANY);
+    // Estimated before the move, from the buttons alone.
+    const CSize sizeTop = Bar().CalcDragSize(CBRS_ALIGN_TOP);
+    const CSize sizeLeft = Bar().CalcDragSize(CBRS_ALIGN_LEFT);
+    const CSize sizeFloat = Bar().CalcDragSize(0);
+
+    // Docked at the top: as deep as the bar, as long as its row.
+    EXPECT_EQ(sizeTop.cy, RectInParent(Bar().m_hWnd).Height());
+    EXPECT_EQ(sizeTop, Bar().CalcFixedLayout(FALSE, TRUE));
+    EXPECT_EQ(sizeTop, Bar().CalcDragSize(CBRS_ALIGN_BOTTOM));
+
+    m_pFrame->DockControlBar(&Bar(), AFX_IDW_DOCKBAR_LEFT);
+    GuiFixturePump();
+    EXPECT_EQ(sizeLeft.cx, RectInParent(Bar().m_hWnd).Width());
+    EXPECT_EQ(sizeLeft, Bar().CalcFixedLayout(FALSE, FALSE));
+    EXPECT_EQ(sizeLeft, Bar().CalcDragSize(CBRS_ALIGN_RIGHT));
+    // From the side, the shape at the top is the same as from the top.
+    EXPECT_EQ(sizeTop, Bar().CalcDragSize(CBRS_ALIGN_TOP));
+
+    m_pFrame->FloatControlBar(&Bar(), CPoint(200, 200));
+    GuiFixturePump();
+    ASSERT_NE(nullptr, Bar().GetFloatingFrame());
+    CRect rcClient;
+    Bar().GetFloatingFrame()->GetClientRect(&rcClient);
+    EXPECT_EQ(sizeFloat, rcClient.Size());
+    EXPECT_EQ(sizeFloat, Bar().CalcDragSize(0));
+}
+
 TEST_F(ToolBarTest, AHiddenBarStaysHiddenWhenItsButtonsAreLaidOutAgain)
 {
     m_pFrame->SendMessage(WM_COMMAND, ID_VIEW_TOOLBAR);
