@@ -6,6 +6,7 @@
 #include "framework/win32/BarMarginPainter.h"
 #include "framework/win32/BarSides.h"
 #include "framework/win32/DockTracker.h"
+#include "framework/win32/FrameBars.h"
 #include "framework/win32/FrameSite.h"
 #include "framework/win32/FrameworkMessages.h"
 #include "framework/win32/MiniFrameWnd.h"
@@ -50,7 +51,7 @@ CControlBar::~CControlBar()
     if (CMiniFrameWnd* pMini = ReleaseFloatingFrame())
         pMini->DestroyWindow();
     if (m_pDockSite != nullptr)
-        m_pDockSite->RemoveControlBar(this);
+        m_pDockSite->GetBars().Remove(this);
     m_pDockSite = nullptr;
 }
 
@@ -217,7 +218,7 @@ void CControlBar::AttachToFrame()
 {
     CWnd* pParent = GetParent();
     if (CFrameSite* pSite = pParent != nullptr ? pParent->GetFrameSite() : nullptr)
-        pSite->AddControlBar(this);
+        pSite->GetBars().Add(this);
 }
 
 void CControlBar::LayoutIn(CRect& rcFree, HDWP& hdwp)
@@ -264,9 +265,10 @@ void CControlBar::DrawNonClient(HDC hdc, const CRect& rcWindow) const
     CBarMarginPainter::Paint(hdc, rcWindow, rcClient, GetMargins(), IsHorizontal() != FALSE, IsFloating() != FALSE);
 }
 
-LRESULT CControlBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* pParams)
+LRESULT CControlBar::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* pParams)
 {
-    const LRESULT result = Default();
+    const LRESULT result =
+        DefWindowProc(WM_NCCALCSIZE, static_cast<WPARAM>(bCalcValidRects), reinterpret_cast<LPARAM>(pParams));
     // The first rectangle is the client in both forms of the message.
     RECT* prc = &pParams->rgrc[0];
     const CRect in = CalcInsets(IsHorizontal());
@@ -290,26 +292,26 @@ void CControlBar::OnNcPaint()
     }
 }
 
-LRESULT CControlBar::OnNcHitTest(CPoint)
+LRESULT CControlBar::OnNcHitTest(CPoint point)
 {
     // The margin around the control (gripper, borders) is where a drag begins.
-    const LRESULT hit = Default();
+    const LRESULT hit = DefWindowProc(WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y));
     return (hit == HTNOWHERE || hit == HTBORDER) && CanDrag() ? HTBORDER : hit;
 }
 
-void CControlBar::OnNcLButtonDown(UINT, CPoint point)
+void CControlBar::OnNcLButtonDown(UINT nHitTest, CPoint point)
 {
     if (CanDrag())
         BeginDrag(point);
     else
-        Default();
+        DefWindowProc(WM_NCLBUTTONDOWN, nHitTest, MAKELPARAM(point.x, point.y));
 }
 
-void CControlBar::OnNcLButtonDblClk(UINT, CPoint)
+void CControlBar::OnNcLButtonDblClk(UINT nHitTest, CPoint point)
 {
     if (!CanDrag() || IsFloating())
     {
-        Default();
+        DefWindowProc(WM_NCLBUTTONDBLCLK, nHitTest, MAKELPARAM(point.x, point.y));
         return;
     }
     // Floats the bar where it floated last, else a little below where it is docked.
@@ -320,7 +322,7 @@ void CControlBar::OnNcLButtonDblClk(UINT, CPoint)
         GetWindowRect(&rc);
         pt = CPoint(rc.left + kFirstFloatOffset.cx, rc.top + kFirstFloatOffset.cy);
     }
-    m_pDockSite->FloatControlBar(this, pt);
+    m_pDockSite->GetBars().Float(this, pt);
 }
 
 void CControlBar::PostDestroy()
@@ -332,7 +334,7 @@ void CControlBar::PostDestroy()
     {
         CFrameSite* pFrame = m_pDockSite;
         m_pDockSite = nullptr;
-        pFrame->RemoveControlBar(this);
+        pFrame->GetBars().Remove(this);
         if (pFrame->GetSiteWnd().m_hWnd != nullptr && ::IsWindow(pFrame->GetSiteWnd().m_hWnd))
             ::PostMessageW(pFrame->GetSiteWnd().m_hWnd, WM_KV_RECALCPARENT, 0, 0);
     }

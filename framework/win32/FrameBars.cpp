@@ -5,8 +5,11 @@
 
 #include <algorithm>
 
+#include "framework/core/CmdUI.h"
+#include "framework/core/FrameworkIds.h"
 #include "framework/win32/BarSides.h"
 #include "framework/win32/ControlBar.h"
+#include "framework/win32/DC.h"
 #include "framework/win32/FrameSite.h"
 #include "framework/win32/FrameworkMessages.h"
 #include "framework/win32/MiniFrameWnd.h"
@@ -51,7 +54,7 @@ void CFrameBars::Dock(CControlBar* pBar, UINT nDockBarID)
     pBar->SetBarStyle((pBar->GetBarStyle() & ~(CBRS_ALIGN_ANY | CBRS_FLOATING)) | side);
     pBar->m_pDockSite = &m_site;
     Add(pBar);
-    m_site.RecalcLayout();
+    Layout();
 }
 
 void CFrameBars::Float(CControlBar* pBar, CPoint ptScreen)
@@ -59,7 +62,7 @@ void CFrameBars::Float(CControlBar* pBar, CPoint ptScreen)
     pBar->m_pDockSite = &m_site;
     Add(pBar);
     pBar->FloatAt(ptScreen);
-    m_site.RecalcLayout();
+    Layout();
 }
 
 void CFrameBars::Add(CControlBar* pBar)
@@ -93,7 +96,7 @@ void CFrameBars::Show(CControlBar* pBar, BOOL bShow, BOOL bDelay)
     if (bDelay)
         m_site.GetSiteWnd().PostMessage(WM_KV_RECALCPARENT);
     else
-        m_site.RecalcLayout();
+        Layout();
 }
 
 void CFrameBars::Layout()
@@ -148,4 +151,53 @@ void CFrameBars::RepaintGrownPart(const CRect& rcOld, const CRect& rcNew) const
         ::DeleteObject(hOld);
     if (hGrown != nullptr)
         ::DeleteObject(hGrown);
+}
+
+void CFrameBars::EraseClient(CDC* pDC) const
+{
+    CWnd& frame = m_site.GetSiteWnd();
+    if (frame.GetDescendantWindow(AFX_IDW_PANE_FIRST) != nullptr)
+        return;
+    CRect rc;
+    frame.GetClientRect(&rc);
+    pDC->FillSolidRect(rc, ::GetSysColor(COLOR_BTNFACE));
+}
+
+void CFrameBars::ShowMessageText(LPCTSTR pszText)
+{
+    if (CControlBar* pBar = Find(AFX_IDW_STATUS_BAR))
+        pBar->ShowMessageText(pszText);
+}
+
+void CFrameBars::UpdateCmdUI()
+{
+    CWnd& frame = m_site.GetSiteWnd();
+    if (frame.m_hWnd == nullptr || m_bInIdleUpdate || !frame.IsWindowVisible())
+        return;
+    // Bars are asked in a copy, since an update handler may add or remove bars;
+    // the copy keeps its room, so a running program allocates nothing here.
+    m_bInIdleUpdate = true;
+    m_idleBars.assign(m_bars.begin(), m_bars.end());
+    for (CControlBar* pBar : m_idleBars)
+        if (Contains(pBar) && pBar->m_hWnd != nullptr && pBar->IsVisible())
+            pBar->OnUpdateCmdUI(&m_site.GetCmdTarget(), TRUE);
+    m_bInIdleUpdate = false;
+}
+
+void CFrameBars::UpdateBarCommand(CCmdUI* pCmdUI) const
+{
+    CControlBar* pBar = Find(pCmdUI->m_nID);
+    if (pBar == nullptr)
+    {
+        pCmdUI->ContinueRouting();
+        return;
+    }
+    pCmdUI->SetCheck(pBar->IsVisible() ? 1 : 0);
+}
+
+void CFrameBars::ToggleBar(UINT nID)
+{
+    CControlBar* pBar = Find(nID);
+    if (pBar != nullptr)
+        Show(pBar, !pBar->IsVisible(), FALSE);
 }

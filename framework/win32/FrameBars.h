@@ -5,6 +5,8 @@
 #include "framework/win32/Rect.h"
 #include "framework/platform/win32/Win32Api.h"
 
+class CCmdUI;
+class CDC;
 class CControlBar;
 class CFrameSite;
 class CWnd;
@@ -17,6 +19,7 @@ class CFrameBars
 {
 public:
     explicit CFrameBars(CFrameSite& site);
+    virtual ~CFrameBars() = default;
     CFrameBars(const CFrameBars&) = delete;
     CFrameBars& operator=(const CFrameBars&) = delete;
 
@@ -36,6 +39,16 @@ public:
     // the docked bars their edges in turn, the panes what is left.
     void Layout();
     CRect GetPaneRect() const { return m_rcPane; }
+    // The panes and bars cover the client; only a frame without panes shows its face.
+    void EraseClient(CDC* pDC) const;
+
+    // Shows the message line's text in the status bar; nothing shows it when the frame has none.
+    virtual void ShowMessageText(LPCTSTR pszText);
+    // The idle pass: each visible bar asks the site's command target for its items' states.
+    void UpdateCmdUI();
+    // A bar's command of the View menu: checked while the bar shows, and the command shows or hides it.
+    void UpdateBarCommand(CCmdUI* pCmdUI) const;
+    void ToggleBar(UINT nID);
 
 private:
     // Invalidates, with erasing, the part of rcNew (client pixels) outside rcOld, in the frame and its children.
@@ -46,4 +59,6 @@ private:
     DWORD m_dwDockSites = 0;
     CRect m_rcPane;
     bool m_bInLayout = false;
+    std::vector<CControlBar*> m_idleBars;  // the bars an idle pass asks, its room kept between passes
+    bool m_bInIdleUpdate = false;
 };

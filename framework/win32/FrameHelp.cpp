@@ -7,7 +7,6 @@
 #include "framework/win32/HelpMode.h"
 #include "framework/win32/HelpWindow.h"
 #include "framework/win32/MessageLine.h"
-#include "framework/win32/View.h"
 
 namespace {
 
@@ -62,7 +61,7 @@ void CFrameHelp::ShowContents()
         CHelpWindow::ShowHelpContents();
 }
 
-void CFrameHelp::ShowCurrentContext()
+void CFrameHelp::ShowCurrentContext(const CWnd* pActiveView)
 {
     EndMode();
     // A highlighted menu item or tool-bar button first, then the window with the keyboard.
@@ -75,8 +74,7 @@ void CFrameHelp::ShowCurrentContext()
     HWND hFocus = ::GetFocus();
     if (hFocus == nullptr || !IsWithin(hFocus, FrameHwnd()))
     {
-        const CView* pView = m_site.GetActiveView();
-        hFocus = pView != nullptr ? pView->m_hWnd : FrameHwnd();
+        hFocus = pActiveView != nullptr ? pActiveView->m_hWnd : FrameHwnd();
     }
     POINT pt = {0, 0};
     ::GetCursorPos(&pt);
@@ -89,6 +87,7 @@ void CFrameHelp::BeginMode()
         return;
     m_site.GetMessageLine().Untrack();
     m_pMode = std::make_unique<CHelpMode>(FrameHwnd());
+    m_site.GetMessageLine().SetHelpMode(true);
     m_site.GetMessageLine().SetText(AFX_IDS_HELPMODEMESSAGE);
 }
 
@@ -96,10 +95,16 @@ void CFrameHelp::EndMode()
 {
     if (m_pMode == nullptr)
         return;
-    m_pMode.reset();  // the mouse goes back
+    DropMode();
     m_site.GetMessageLine().Untrack();
     m_site.GetMessageLine().SetText(AFX_IDS_IDLEMESSAGE);
     CHelpMode::RestorePointer();
+}
+
+void CFrameHelp::DropMode()
+{
+    m_site.GetMessageLine().SetHelpMode(false);
+    m_pMode.reset();
 }
 
 BOOL CFrameHelp::PreTranslateMessage(const MSG* pMsg)
@@ -134,7 +139,7 @@ void CFrameHelp::OnCaptureChanged(HWND hWndNew)
 {
     if (m_pMode != nullptr && hWndNew != FrameHwnd())
     {
-        m_pMode.reset();
+        DropMode();
         m_site.GetMessageLine().Untrack();
         m_site.GetMessageLine().SetText(AFX_IDS_IDLEMESSAGE);
     }

@@ -6,6 +6,7 @@
 
 class CFrameSite;
 class CHelpMode;
+class CWnd;
 
 // A frame's help: the contents, help on the current context (F1: the
 // highlighted menu command or tool-bar button, else the window with the
@@ -23,7 +24,8 @@ public:
     CFrameHelp& operator=(const CFrameHelp&) = delete;
 
     void ShowContents();
-    void ShowCurrentContext();
+    // pActiveView answers when the keyboard is outside the frame.
+    void ShowCurrentContext(const CWnd* pActiveView);
     void BeginMode();
     // Leaves help mode: the mouse released, the message line back to the idle text.
     void EndMode();
@@ -42,6 +44,8 @@ public:
 private:
     // The frame's window.
     HWND FrameHwnd() const;
+    // Help mode ends: the mouse goes back and the message line hears of it.
+    void DropMode();
 
     CFrameSite& m_site;
     std::unique_ptr<CHelpMode> m_pMode;  // while waiting for the click

@@ -1,70 +1,61 @@
 #pragma once
 
-#include <vector>
-
-#include "framework/core/String.h"
-#include "framework/win32/Rect.h"
-#include "framework/platform/win32/Win32Api.h"
-
+class CAccelerators;
 class CCmdTarget;
-class CControlBar;
+class CFrameBars;
+class CFrameHelp;
+class CFrameViews;
 class CMessageLine;
-class CPrintInfo;
-class CRuntimeClass;
-class CView;
+class CPreviewSession;
 class CWnd;
 
-// What a frame's children may ask of the frame they live in. The bars, the
-// views, the splitter and its panes, print preview, the message line and help
-// know their frame only as this; CFrameWnd is the site of the program, and
+// What a frame's children hold of the frame they live in: its window, the
+// target whose handlers give the states of the bars' items, and the parts the
+// frame is made of, each owning its concern: the bars and their layout, the
+// active view, help mode, print preview, the message line and the keys. A
+// child asks the part it needs. CFrameWnd is the site of the program, and
 // CWnd::GetParentFrame finds the nearest one above a window.
+//
+// The owner makes its parts first and hands them over once with SetParts; the
+// accessors only give them out, so that the site itself calls nothing.
 class CFrameSite
 {
 public:
+    struct Parts
+    {
+        CWnd* pWnd;
+        CCmdTarget* pCmdTarget;
+        CFrameBars* pBars;
+        CFrameViews* pViews;
+        CFrameHelp* pHelp;
+        CPreviewSession* pPreview;
+        CMessageLine* pMessageLine;
+        CAccelerators* pAccelerators;
+    };
+
     // The frame's window: the parent of its bars and panes, and where their messages go.
-    virtual CWnd& GetSiteWnd() = 0;
-    // Whose handlers give the states of the bars' items, and the pass that asks
-    // them when the message loop falls idle.
-    virtual CCmdTarget& GetCmdTarget() = 0;
+    CWnd& GetSiteWnd() const { return *m_parts.pWnd; }
+    // Whose handlers give the states of the bars' items.
+    CCmdTarget& GetCmdTarget() const { return *m_parts.pCmdTarget; }
+
+    CFrameBars& GetBars() const { return *m_parts.pBars; }
+    CFrameViews& GetViews() const { return *m_parts.pViews; }
+    CFrameHelp& GetHelp() const { return *m_parts.pHelp; }
+    CPreviewSession& GetPreview() const { return *m_parts.pPreview; }
+    CMessageLine& GetMessageLine() const { return *m_parts.pMessageLine; }
+    CAccelerators& GetAccelerators() const { return *m_parts.pAccelerators; }
+
+    // The pass that asks the bars for their items' states when the message loop falls idle.
     virtual void OnIdleUpdateCmdUI() = 0;
-
-    // The active view: the one that gets the commands first and the keyboard.
-    virtual CView* GetActiveView() const = 0;
-    virtual void SetActiveView(CView* pViewNew, BOOL bNotify = TRUE) = 0;
-
-    // Lays the bars and the panes out in the client area again.
-    virtual void RecalcLayout(BOOL bNotify = TRUE) = 0;
-
-    // The bars: docking on an edge (nDockBarID an AFX_IDW_DOCKBAR_ id, 0 for
-    // the bar's own edge), floating at a screen point, showing and hiding,
-    // joining and leaving the frame's list, and the edges that take bars.
-    virtual void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr) = 0;
-    virtual void FloatControlBar(CControlBar* pBar, CPoint ptScreen) = 0;
-    virtual void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay) = 0;
-    virtual void AddControlBar(CControlBar* pBar) = 0;
-    virtual void RemoveControlBar(CControlBar* pBar) = 0;
-    virtual CControlBar* GetControlBar(UINT nID) const = 0;
-    virtual const std::vector<CControlBar*>& GetControlBars() const = 0;
-    virtual DWORD GetDockSites() const = 0;
-
-    // The message line, and the bar that shows its text (nothing shows it when the frame has none).
-    virtual CMessageLine& GetMessageLine() = 0;
-    virtual void ShowMessageBarText(LPCTSTR pszText) = 0;
-
-    // Help mode: the next click names the object of the help.
-    virtual BOOL IsInHelpMode() const = 0;
-
-    // Print preview. BeginPrintPreview takes over pInfo. While previewing, the
-    // description of the pages shown is the message line's idle text.
-    virtual BOOL IsInPreviewMode() const = 0;
-    virtual BOOL BeginPrintPreview(CView* pPrintView, CPrintInfo* pInfo, const CRuntimeClass* pPreviewViewClass) = 0;
-    virtual bool GetPreviewPageText(CString& rText) const = 0;
-    // The frame's keys carry out their commands, or (while previewing) do not.
-    virtual void EnableAccelerators(BOOL bEnable) = 0;
 
 protected:
     CFrameSite() = default;
     ~CFrameSite() = default;
     CFrameSite(const CFrameSite&) = delete;
     CFrameSite& operator=(const CFrameSite&) = delete;
+
+    void SetParts(const Parts& parts) { m_parts = parts; }
+
+private:
+    Parts m_parts{};
 };

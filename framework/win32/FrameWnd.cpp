@@ -1,23 +1,15 @@
 #include "framework/win32/FrameWnd.h"
 
-#include <algorithm>
 #include <string>
 
 #include <dde.h>
 #include <shellapi.h>
 
 #include "framework/core/AppServices.h"
-#include "framework/core/CmdUI.h"
 #include "framework/core/DocTemplate.h"
 #include "framework/core/Document.h"
 #include "framework/core/HelpBook.h"
-#include "framework/win32/ControlBar.h"
-#include "framework/win32/DC.h"
 #include "framework/win32/FrameworkMessages.h"
-#include "framework/win32/MenuCmdUI.h"
-#include "framework/win32/PreviewSession.h"
-#include "framework/win32/PreviewView.h"
-#include "framework/win32/PrintInfo.h"
 #include "framework/win32/View.h"
 #include "framework/win32/WinApp.h"
 
@@ -51,7 +43,11 @@ ON_UPDATE_COMMAND_UI_RANGE(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, OnUpdateControlB
 ON_COMMAND_RANGE(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, OnViewBar)
 END_MESSAGE_MAP()
 
-CFrameWnd::CFrameWnd() = default;
+CFrameWnd::CFrameWnd()
+{
+    SetParts({this, this, &m_frameBars, &m_views, &m_help, &m_preview, &m_messageLine, &m_accelerators});
+}
+
 CFrameWnd::~CFrameWnd() = default;
 
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
@@ -159,61 +155,38 @@ void CFrameWnd::OnSize(UINT nType, int, int)
 
 BOOL CFrameWnd::OnEraseBkgnd(CDC* pDC)
 {
-    // The panes and bars cover the client; only a frame without them shows its face.
-    if (GetDescendantWindow(AFX_IDW_PANE_FIRST) != nullptr)
-        return TRUE;
-    CRect rc;
-    GetClientRect(&rc);
-    pDC->FillSolidRect(rc, ::GetSysColor(COLOR_BTNFACE));
+    m_frameBars.EraseClient(pDC);
     return TRUE;
 }
 
 void CFrameWnd::OnSetFocus(HWND)
 {
-    if (m_pViewActive != nullptr && m_pViewActive->m_hWnd != nullptr)
-        ::SetFocus(m_pViewActive->m_hWnd);
+    m_views.FocusActive();
 }
 
-void CFrameWnd::OnActivate(UINT nState, HWND, BOOL bMinimized)
+void CFrameWnd::OnActivate(UINT nState, HWND hOther, BOOL bMinimized)
 {
-    Default();
-    if (nState != WA_INACTIVE && !bMinimized && m_pViewActive != nullptr && m_pViewActive->m_hWnd != nullptr)
-        ::SetFocus(m_pViewActive->m_hWnd);
-}
-
-void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify)
-{
-    CView* pViewOld = m_pViewActive;
-    if (pViewNew == pViewOld)
-        return;
-    m_pViewActive = pViewNew;
-    if (bNotify && pViewOld != nullptr && pViewOld->m_hWnd != nullptr)
-        pViewOld->OnActivateView(FALSE, pViewNew, pViewOld);
-    if (bNotify && pViewNew != nullptr && pViewNew->m_hWnd != nullptr)
-        pViewNew->OnActivateView(TRUE, pViewNew, pViewOld);
+    DefWindowProc(WM_ACTIVATE, MAKEWPARAM(nState, bMinimized), reinterpret_cast<LPARAM>(hOther));
+    if (nState != WA_INACTIVE && !bMinimized)
+        m_views.FocusActive();
 }
 
 CDocument* CFrameWnd::GetActiveDocument()
 {
-    return m_pViewActive != nullptr ? m_pViewActive->GetDocument() : nullptr;
+    CView* pView = GetActiveView();
+    return pView != nullptr ? pView->GetDocument() : nullptr;
 }
 
 void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible)
 {
-    if (m_pViewActive == nullptr && pDoc != nullptr && !pDoc->GetViews().empty())
-    {
-        // The pane when it is one of the document's views (not a splitter of them), else the first view.
-        const std::vector<CView*>& views = pDoc->GetViews();
-        const CWnd* pPane = GetDescendantWindow(AFX_IDW_PANE_FIRST);
-        const auto it = std::find(views.begin(), views.end(), pPane);
-        SetActiveView(it != views.end() ? *it : views.front(), FALSE);
-    }
+    if (GetActiveView() == nullptr && pDoc != nullptr)
+        m_views.SetFirstActive(pDoc->GetViews(), GetDescendantWindow(AFX_IDW_PANE_FIRST));
     if (bMakeVisible)
     {
         SendMessageToDescendants(WM_KV_INITIALUPDATE, 0, 0, TRUE);
         ActivateFrame();
-        if (m_pViewActive != nullptr)
-            m_pViewActive->OnActivateView(TRUE, m_pViewActive, m_pViewActive);
+        if (CView* pView = GetActiveView())
+            pView->OnActivateView(TRUE, pView, pView);
     }
     OnUpdateFrameTitle(TRUE);
 }
@@ -269,19 +242,28 @@ void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
 
 LRESULT CFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam)
 {
+    m_preview.UpdatePageText();
     m_messageLine.Track(static_cast<UINT>(wParam), reinterpret_cast<LPCTSTR>(lParam));
     return 0;
 }
 
 LRESULT CFrameWnd::OnPopMessageString(WPARAM, LPARAM)
 {
+    m_preview.UpdatePageText();
     m_messageLine.Pop();
     return 0;
 }
 
 void CFrameWnd::OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hMenu)
 {
+    m_preview.UpdatePageText();
     m_messageLine.OnMenuSelect(nItemID, nFlags, hMenu);
+}
+
+void CFrameWnd::ShowIdleMessage()
+{
+    m_preview.UpdatePageText();
+    m_messageLine.ShowIdle();
 }
 
 LRESULT CFrameWnd::OnHelpMessage(WPARAM, LPARAM lParam)
@@ -289,10 +271,15 @@ LRESULT CFrameWnd::OnHelpMessage(WPARAM, LPARAM lParam)
     return m_help.OnHelpInfo(reinterpret_cast<const HELPINFO*>(lParam));
 }
 
-LRESULT CFrameWnd::OnHelpCaptureChanged(WPARAM, LPARAM lParam)
+LRESULT CFrameWnd::OnHelpCaptureChanged(WPARAM wParam, LPARAM lParam)
 {
     m_help.OnCaptureChanged(reinterpret_cast<HWND>(lParam));
-    return Default();
+    return DefWindowProc(WM_CAPTURECHANGED, wParam, lParam);
+}
+
+void CFrameWnd::OnHelp()
+{
+    m_help.ShowCurrentContext(GetActiveView());
 }
 
 DWORD CFrameWnd::GetHelpContextAt(POINT) const
@@ -302,36 +289,8 @@ DWORD CFrameWnd::GetHelpContextAt(POINT) const
 
 void CFrameWnd::OnInitMenuPopup(HMENU hMenu, UINT, BOOL bSysMenu)
 {
-    if (bSysMenu)
-        return;
-    int n = ::GetMenuItemCount(hMenu);
-    for (int i = 0; i < n; ++i)
-    {
-        const UINT id = ::GetMenuItemID(hMenu, i);
-        if (id == 0 || id == static_cast<UINT>(-1))
-            continue;  // separator or submenu
-        CMenuCmdUI ui(hMenu, static_cast<UINT>(i));
-        ui.m_nIndexMax = static_cast<UINT>(n);
-        ui.DoUpdate(this, TRUE);
-        // A handler that put items in (the recent files) says where it stopped.
-        i = static_cast<int>(ui.m_nIndex);
-        n = static_cast<int>(ui.m_nIndexMax);
-    }
-}
-
-void CFrameWnd::OnIdleUpdateCmdUI()
-{
-    if (m_hWnd == nullptr || m_bInIdleUpdate || !IsWindowVisible())
-        return;
-    // Bars are asked in a copy, since an update handler may add or remove bars;
-    // the copy keeps its room, so a running program allocates nothing here.
-    m_bInIdleUpdate = true;
-    m_idleBars.assign(m_frameBars.GetAll().begin(), m_frameBars.GetAll().end());
-    for (CControlBar* pBar : m_idleBars)
-        if (m_frameBars.Contains(pBar) && pBar->m_hWnd != nullptr &&
-            pBar->IsVisible())
-            pBar->OnUpdateCmdUI(this, TRUE);
-    m_bInIdleUpdate = false;
+    if (!bSysMenu)
+        m_commands.UpdateMenu(hMenu);
 }
 
 LRESULT CFrameWnd::OnIdleUpdateCmdUIMessage(WPARAM, LPARAM)
@@ -342,8 +301,8 @@ LRESULT CFrameWnd::OnIdleUpdateCmdUIMessage(WPARAM, LPARAM)
 
 BOOL CFrameWnd::OnCmdMsg(UINT nID, UINT nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
-    if (m_pViewActive != nullptr && m_pViewActive->m_hWnd != nullptr &&
-        m_pViewActive->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+    CView* pView = GetActiveView();
+    if (pView != nullptr && pView->m_hWnd != nullptr && pView->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
     if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
@@ -351,54 +310,18 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, UINT nCode, void* pExtra, AFX_CMDHANDLERINFO*
     return pApp != nullptr && pApp->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
-BOOL CFrameWnd::IsCommandEnabled(UINT nID)
-{
-    CTestCmdUI state;
-    state.m_nID = nID;
-    OnCmdMsg(nID, CN_UPDATE_COMMAND_UI, &state, nullptr);
-    return state.m_bEnabled;
-}
-
 BOOL CFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    const UINT nID = LOWORD(wParam);
-    const UINT nCode = HIWORD(wParam);
-    if (lParam == 0)
-    {
-        // From a menu (0) or an accelerator (1): refused while the command is disabled.
-        if (nCode > 1 || !IsCommandEnabled(nID))
-            return TRUE;
-    }
-    else if (nCode == BN_CLICKED)
-    {
-        // A button of one of the frame's bars, pressed before its state caught up with the command's, is refused too.
-        const CWnd* pControl = CWnd::FromHandle(reinterpret_cast<HWND>(lParam));
-        const bool bFromBar =
-            m_frameBars.Contains(pControl);
-        if (bFromBar && !IsCommandEnabled(nID))
-            return TRUE;
-    }
-    return CWnd::OnCommand(wParam, lParam);
-}
-
-BOOL CFrameWnd::TranslateAccelerators(const MSG* pMsg)
-{
-    WORD nCmd = 0;
-    if (!m_bAcceleratorsOn || !m_accelerators.Find(m_hAccelTable, *pMsg, CAccelerators::HeldModifiers(), nCmd))
-        return FALSE;
-    // Carried out only while its update handler leaves it enabled.
-    if (IsCommandEnabled(nCmd))
-        SendMessage(WM_COMMAND, MAKEWPARAM(nCmd, 1), 0);
-    return TRUE;
+    return m_commands.Refuses(wParam, lParam) || CWnd::OnCommand(wParam, lParam);
 }
 
 BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
     if (m_help.PreTranslateMessage(pMsg))
         return TRUE;
-    if (m_pPreview != nullptr && m_pPreview->PreTranslateMessage(pMsg))
+    if (m_preview.PreTranslateMessage(pMsg))
         return TRUE;
-    return TranslateAccelerators(pMsg);
+    return m_commands.TranslateKeys(m_hAccelTable, *pMsg);
 }
 
 // The main frame is the window that serves the application's DDE conversations.
@@ -455,60 +378,6 @@ void CFrameWnd::OnDropFiles(HDROP hDropInfo)
     ::DragFinish(hDropInfo);
 }
 
-BOOL CFrameWnd::BeginPrintPreview(CView* pPrintView, CPrintInfo* pInfo, const CRuntimeClass* pPreviewViewClass)
-{
-    std::unique_ptr<CPrintInfo> info(pInfo);
-    if (m_hWnd == nullptr || IsInPreviewMode() || pPrintView == nullptr || pPreviewViewClass == nullptr)
-        return FALSE;
-    auto* pPreview = static_cast<CPreviewView*>(pPreviewViewClass->CreateObjectOf(RUNTIME_CLASS(CPreviewView)));
-    if (pPreview == nullptr)
-        return FALSE;
-    ExitHelpMode();
-    // The frame is in preview from here on, while the preview's windows are made.
-    m_pPreview = std::make_unique<CPreviewSession>(*this, pPrintView);
-    if (!m_pPreview->Open(pPreview, std::move(info)))
-    {
-        EndPrintPreview(FALSE);
-        return FALSE;
-    }
-    m_messageLine.Untrack();
-    ShowIdleMessage();
-    return TRUE;
-}
-
-void CFrameWnd::EndPrintPreview(BOOL bPrintAfter)
-{
-    if (!IsInPreviewMode())
-        return;
-    const std::unique_ptr<CPreviewSession> session = std::move(m_pPreview);
-    CView* pPrintView = session->GetPrintView();
-    session->Close();
-    m_messageLine.Untrack();
-    ShowIdleMessage();
-    if (bPrintAfter && pPrintView != nullptr && pPrintView->m_hWnd != nullptr)
-        pPrintView->SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_PRINT, 0), 0);
-}
-
-CPreviewView* CFrameWnd::GetPreviewView() const
-{
-    return m_pPreview != nullptr ? m_pPreview->GetPreviewView() : nullptr;
-}
-
-bool CFrameWnd::GetPreviewPageText(CString& rText) const
-{
-    const CPreviewView* pPreview = GetPreviewView();
-    if (pPreview == nullptr)
-        return false;
-    rText = pPreview->GetPageDescription();
-    return true;
-}
-
-void CFrameWnd::ShowMessageBarText(LPCTSTR pszText)
-{
-    if (CControlBar* pBar = GetControlBar(AFX_IDW_STATUS_BAR))
-        pBar->ShowMessageText(pszText);
-}
-
 LRESULT CFrameWnd::OnEndPreviewMessage(WPARAM wParam, LPARAM)
 {
     EndPrintPreview(wParam != 0);
@@ -536,7 +405,7 @@ LRESULT CFrameWnd::OnSysColorChange(WPARAM wParam, LPARAM lParam)
 {
     // The bars map their images to the system's colours again.
     SendMessageToDescendants(WM_SYSCOLORCHANGE, wParam, lParam, TRUE);
-    return Default();
+    return DefWindowProc(WM_SYSCOLORCHANGE, wParam, lParam);
 }
 
 LRESULT CFrameWnd::OnRecalcParent(WPARAM, LPARAM)
@@ -545,25 +414,12 @@ LRESULT CFrameWnd::OnRecalcParent(WPARAM, LPARAM)
     return 0;
 }
 
-void CFrameWnd::RecalcLayout(BOOL)
-{
-    m_frameBars.Layout();
-}
-
 void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
 {
-    CControlBar* pBar = GetControlBar(pCmdUI->m_nID);
-    if (pBar == nullptr)
-    {
-        pCmdUI->ContinueRouting();
-        return;
-    }
-    pCmdUI->SetCheck(pBar->IsVisible() ? 1 : 0);
+    m_frameBars.UpdateBarCommand(pCmdUI);
 }
 
 void CFrameWnd::OnViewBar(UINT nID)
 {
-    CControlBar* pBar = GetControlBar(nID);
-    if (pBar != nullptr)
-        ShowControlBar(pBar, !pBar->IsVisible(), FALSE);
+    m_frameBars.ToggleBar(nID);
 }

@@ -1,6 +1,7 @@
 #include "framework/win32/MessageLine.h"
 
 #include "framework/core/FrameworkIds.h"
+#include "framework/win32/FrameBars.h"
 #include "framework/win32/FrameSite.h"
 
 namespace {
@@ -61,7 +62,7 @@ bool CMessageLine::GetTipText(UINT nID, CString& rTip)
 
 void CMessageLine::SetText(LPCTSTR pszText)
 {
-    m_site.ShowMessageBarText(pszText);
+    m_site.GetBars().ShowMessageText(pszText);
 }
 
 void CMessageLine::SetText(UINT nID)
@@ -71,11 +72,26 @@ void CMessageLine::SetText(UINT nID)
 
 void CMessageLine::ShowIdle()
 {
-    CString pages;
-    if (!m_site.IsInHelpMode() && m_site.GetPreviewPageText(pages))
-        SetText(pages);
+    if (!m_bHelpMode && m_bPreviewPages)
+        SetText(m_strPreviewPages);
     else
-        SetText(m_site.IsInHelpMode() ? AFX_IDS_HELPMODEMESSAGE : AFX_IDS_IDLEMESSAGE);
+        SetText(m_bHelpMode ? AFX_IDS_HELPMODEMESSAGE : AFX_IDS_IDLEMESSAGE);
+}
+
+void CMessageLine::SetPreviewMode(bool bPreview)
+{
+    m_bPreview = bPreview;
+    m_bPreviewPages = false;
+    m_strPreviewPages.Empty();
+}
+
+void CMessageLine::SetPreviewPages(const CString& rPages)
+{
+    // A description that comes after the preview ended is not shown.
+    if (!m_bPreview)
+        return;
+    m_bPreviewPages = true;
+    m_strPreviewPages = rPages;
 }
 
 void CMessageLine::Track(UINT nID, LPCTSTR pszText)
@@ -112,7 +128,7 @@ void CMessageLine::OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hMenu)
     if (!(nFlags & (MF_POPUP | MF_SEPARATOR)))
         nPrompt = (nFlags & MF_SYSMENU) ? PromptIdForSysCommand(nItemID) : nItemID;
     // While previewing, the system menu's Close closes the preview.
-    if ((nFlags & MF_SYSMENU) && nPrompt == AFX_IDS_SCCLOSE && m_site.IsInPreviewMode())
+    if ((nFlags & MF_SYSMENU) && nPrompt == AFX_IDS_SCCLOSE && m_bPreview)
         nPrompt = AFX_IDS_PREVIEW_CLOSE;
     m_nIDTracking = nPrompt;
     SetText(nPrompt);

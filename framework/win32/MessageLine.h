@@ -6,10 +6,12 @@
 class CFrameSite;
 
 // A frame's message line, shown by the bar that carries it (the status bar's
-// first pane), which the frame's site names. It shows the prompt of what is being tracked (the highlighted
-// menu item, the tool-bar button under the mouse), else the idle text: the
-// preview's pages, help mode's request or the idle prompt. Help on the
-// current context asks it what it tracks.
+// first pane), which the frame's bars find. It shows the prompt of what is
+// being tracked (the highlighted menu item, the tool-bar button under the
+// mouse), else the idle text: the preview's pages, help mode's request or the
+// idle prompt. Help mode and the preview tell it when they begin and end, and
+// the preview what its pages are; help on the current context asks it what it
+// tracks.
 class CMessageLine
 {
 public:
@@ -36,6 +38,14 @@ public:
     // Forgets what is tracked, leaving the text as it is.
     void Untrack() { m_nIDTracking = 0; }
 
+    // Help mode began or ended: its request is the idle text while it lasts.
+    void SetHelpMode(bool bInMode) { m_bHelpMode = bInMode; }
+    // Print preview began or ended; while it lasts the description of the
+    // pages shown, once the preview has given one, is the idle text.
+    void SetPreviewMode(bool bPreview);
+    void SetPreviewPages(const CString& rPages);
+    bool IsInPreviewMode() const { return m_bPreview; }
+
     // The command whose prompt shows, 0 for none.
     UINT GetTrackedCommand() const { return m_nIDTracking; }
     // The first command of the highlighted submenu, 0 when no submenu is highlighted.
@@ -45,4 +55,8 @@ private:
     CFrameSite& m_site;
     UINT m_nIDTracking = 0;
     UINT m_nIDHelpPopup = 0;
+    bool m_bHelpMode = false;
+    bool m_bPreview = false;
+    bool m_bPreviewPages = false;  // m_strPreviewPages holds the preview's description
+    CString m_strPreviewPages;
 };

@@ -7,6 +7,7 @@
 #include "framework/win32/MessageLine.h"
 #include "framework/core/FrameworkIds.h"
 #include "framework/win32/FrameworkMessages.h"
+#include "framework/win32/PreviewSession.h"
 #include "framework/win32/PrintInfo.h"
 #include "framework/win32/AppContext.h"
 
@@ -289,7 +290,7 @@ void CPreviewView::SetCurrentPage(UINT nPage)
 void CPreviewView::PagesChanged()
 {
     if (CFrameSite* pFrame = GetParentFrame())
-        pFrame->GetMessageLine().ShowIdle();
+        pFrame->GetPreview().OnPagesChanged();
 }
 
 void CPreviewView::OnLButtonDblClk(UINT nFlags, CPoint point)

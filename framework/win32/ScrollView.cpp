@@ -255,7 +255,7 @@ void CScrollView::OnVScroll(UINT nSBCode, UINT nPos, HWND hScrollBar)
     OnBarScroll(SB_VERT, nSBCode, nPos, hScrollBar);
 }
 
-void CScrollView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT)
+void CScrollView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     // Arrows step a line; Page Up and Down a page, Home and End to the top and
     // the bottom; with Ctrl these three go left and right instead.
@@ -290,7 +290,7 @@ void CScrollView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT)
         nBar = nPageBar, nCode = SB_BOTTOM;
         break;
     default:
-        Default();
+        DefWindowProc(WM_KEYDOWN, nChar, MAKELPARAM(nRepCnt, nFlags));
         return;
     }
     if (m_nMapMode != 0)

@@ -1,6 +1,7 @@
 #include "framework/win32/SplitterPanes.h"
 
 #include "framework/win32/FrameSite.h"
+#include "framework/win32/FrameViews.h"
 #include "framework/win32/FrameworkMessages.h"
 #include "framework/win32/ScrollView.h"
 #include "framework/win32/View.h"
@@ -141,12 +142,12 @@ CWnd* CSplitterPanes::Successor(const CWnd* pWnd, SplitAxis axis, int index) con
 void CSplitterPanes::LeaveLine(SplitAxis axis, int index) const
 {
     CFrameSite* pFrame = m_pSplitter != nullptr ? m_pSplitter->GetParentFrame() : nullptr;
-    CView* pActive = pFrame != nullptr ? pFrame->GetActiveView() : nullptr;
+    CView* pActive = pFrame != nullptr ? pFrame->GetViews().GetActive() : nullptr;
     if (pActive != nullptr)
     {
         CWnd* pNext = Successor(pActive, axis, index);
         if (pNext != nullptr && pNext->IsKindOf(RUNTIME_CLASS(CView)))
-            pFrame->SetActiveView(static_cast<CView*>(pNext));
+            pFrame->GetViews().SetActive(static_cast<CView*>(pNext));
     }
     if (CWnd* pNext = Successor(CWnd::FromHandle(::GetFocus()), axis, index))
         pNext->SetFocus();
@@ -155,11 +156,11 @@ void CSplitterPanes::LeaveLine(SplitAxis axis, int index) const
 void CSplitterPanes::PassActivation(bool bPrev) const
 {
     CFrameSite* pFrame = m_pSplitter != nullptr ? m_pSplitter->GetParentFrame() : nullptr;
-    CWnd* pNext = pFrame != nullptr ? NextAfter(pFrame->GetActiveView(), bPrev) : nullptr;
+    CWnd* pNext = pFrame != nullptr ? NextAfter(pFrame->GetViews().GetActive(), bPrev) : nullptr;
     if (pNext == nullptr)
         return;
     if (pNext->IsKindOf(RUNTIME_CLASS(CView)))
-        pFrame->SetActiveView(static_cast<CView*>(pNext));
+        pFrame->GetViews().SetActive(static_cast<CView*>(pNext));
     pNext->SetFocus();
 }
 

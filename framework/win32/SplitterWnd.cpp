@@ -3,6 +3,7 @@
 #include "framework/win32/DC.h"
 #include "framework/win32/FrameSite.h"
 #include "framework/core/FrameworkIds.h"
+#include "framework/win32/FrameViews.h"
 #include "framework/win32/SplitterMoves.h"
 #include "framework/win32/SplitterPainter.h"
 #include "framework/win32/SplitterTracker.h"
@@ -238,7 +239,7 @@ void CSplitterWnd::EndTracking(bool bAccept)
         return;
     // The focus goes back to the active pane, or where it was.
     CFrameSite* pFrame = GetParentFrame();
-    CView* pActive = pFrame != nullptr ? pFrame->GetActiveView() : nullptr;
+    CView* pActive = pFrame != nullptr ? pFrame->GetViews().GetActive() : nullptr;
     const HWND hFocusBefore = pTracker->FocusBefore();
     if (pActive != nullptr && m_panes.Find(pActive, nullptr))
         pActive->SetFocus();
@@ -309,11 +310,12 @@ void CSplitterWnd::OnPaint()
         m_drag.InvertOnSplitter();
 }
 
-BOOL CSplitterWnd::OnSetCursor(HWND hWnd, UINT nHitTest, UINT)
+BOOL CSplitterWnd::OnSetCursor(HWND hWnd, UINT nHitTest, UINT message)
 {
     if (hWnd == m_hWnd && nHitTest == HTCLIENT && m_drag.SetCursorFor(Layout()))
         return TRUE;
-    return static_cast<BOOL>(Default());
+    return static_cast<BOOL>(
+        DefWindowProc(WM_SETCURSOR, reinterpret_cast<WPARAM>(hWnd), MAKELPARAM(nHitTest, message)));
 }
 
 void CSplitterWnd::OnLButtonDown(UINT, CPoint point)
@@ -344,18 +346,18 @@ void CSplitterWnd::OnLButtonUp(UINT, CPoint point)
         EndTracking(true);
 }
 
-void CSplitterWnd::OnRButtonDown(UINT, CPoint)
+void CSplitterWnd::OnRButtonDown(UINT nFlags, CPoint point)
 {
     if (m_drag.IsActive())
         EndTracking(false);
     else
-        Default();
+        DefWindowProc(WM_RBUTTONDOWN, nFlags, MAKELPARAM(point.x, point.y));
 }
 
-void CSplitterWnd::OnKeyDown(UINT nChar, UINT, UINT)
+void CSplitterWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     if (!m_drag.IsActive())
-        Default();
+        DefWindowProc(WM_KEYDOWN, nChar, MAKELPARAM(nRepCnt, nFlags));
     else if (const CSplitterDrag::Ending ending = m_drag.Key(nChar); ending != CSplitterDrag::Ending::None)
         EndTracking(ending == CSplitterDrag::Ending::Accept);
 }
@@ -378,7 +380,7 @@ void CSplitterWnd::OnSetFocus(HWND)
     if (m_drag.IsActive())
         return;
     CFrameSite* pFrame = GetParentFrame();
-    CWnd* pPane = pFrame != nullptr ? pFrame->GetActiveView() : nullptr;
+    CWnd* pPane = pFrame != nullptr ? pFrame->GetViews().GetActive() : nullptr;
     if (!m_panes.Find(pPane, nullptr))
         pPane = GetPane(0, 0);
     if (pPane != nullptr)

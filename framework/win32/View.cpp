@@ -5,6 +5,7 @@
 #include "framework/win32/DC.h"
 #include "framework/win32/FrameSite.h"
 #include "framework/core/FrameworkIds.h"
+#include "framework/win32/FrameViews.h"
 #include "framework/win32/FrameworkMessages.h"
 #include "framework/win32/SplitterWnd.h"
 
@@ -61,8 +62,8 @@ int CView::OnCreate(LPCREATESTRUCT lpcs)
 void CView::OnDestroy()
 {
     CFrameSite* pFrame = GetParentFrame();
-    if (pFrame != nullptr && pFrame->GetActiveView() == this)
-        pFrame->SetActiveView(nullptr, FALSE);
+    if (pFrame != nullptr && pFrame->GetViews().GetActive() == this)
+        pFrame->GetViews().SetActive(nullptr, FALSE);
 }
 
 void CView::PostNcDestroy()
@@ -114,18 +115,18 @@ void CView::OnActivateView(BOOL bActivate, CView* pActivateView, CView*)
 void CView::OnSetFocus(HWND)
 {
     CFrameSite* pFrame = GetParentFrame();
-    if (pFrame != nullptr && pFrame->GetActiveView() != this)
-        pFrame->SetActiveView(this, FALSE);
+    if (pFrame != nullptr && pFrame->GetViews().GetActive() != this)
+        pFrame->GetViews().SetActive(this, FALSE);
 }
 
-LRESULT CView::OnMouseActivate(WPARAM, LPARAM)
+LRESULT CView::OnMouseActivate(WPARAM wParam, LPARAM lParam)
 {
-    const LRESULT result = Default();
+    const LRESULT result = DefWindowProc(WM_MOUSEACTIVATE, wParam, lParam);
     if (result == MA_NOACTIVATE || result == MA_NOACTIVATEANDEAT)
         return result;
     CFrameSite* pFrame = GetParentFrame();
     if (pFrame != nullptr)
-        pFrame->SetActiveView(this);
+        pFrame->GetViews().SetActive(this);
     return result;
 }
 

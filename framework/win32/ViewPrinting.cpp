@@ -5,6 +5,7 @@
 #include "framework/core/FrameworkIds.h"
 #include "framework/win32/DC.h"
 #include "framework/win32/FrameSite.h"
+#include "framework/win32/PreviewSession.h"
 #include "framework/win32/PrintInfo.h"
 #include "framework/win32/PrinterSettings.h"
 #include "framework/win32/PrintingDialog.h"
@@ -184,7 +185,7 @@ void CView::OnFilePrintPreview()
 BOOL CView::DoPrintPreview(CView* pPrintView, const CRuntimeClass* pPreviewViewClass)
 {
     CFrameSite* pFrame = GetParentFrame();
-    if (pFrame == nullptr || pPrintView == nullptr || pFrame->IsInPreviewMode())
+    if (pFrame == nullptr || pPrintView == nullptr || pFrame->GetPreview().IsActive())
         return FALSE;
     auto pInfo = std::make_unique<CPrintInfo>();
     pInfo->m_bPreview = TRUE;
@@ -196,5 +197,5 @@ BOOL CView::DoPrintPreview(CView* pPrintView, const CRuntimeClass* pPreviewViewC
         AfxMessageBox(kNoPrinterForPreview, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
-    return pFrame->BeginPrintPreview(pPrintView, pInfo.release(), pPreviewViewClass);
+    return pFrame->GetPreview().Begin(pPrintView, pInfo.release(), pPreviewViewClass);
 }

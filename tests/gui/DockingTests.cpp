@@ -349,7 +349,7 @@ TEST_F(Docking, FloatingButtonsStillCommandTheFrameAndFollowItsState)
     ti.lpszText = buf;
     ::SendMessageW(hTips, TTM_GETTEXTW, 512, reinterpret_cast<LPARAM>(&ti));
     CString tip;
-    ASSERT_TRUE(CFrameWnd::GetTipText(ID_FILE_NEW, tip));
+    ASSERT_TRUE(CMessageLine::GetTipText(ID_FILE_NEW, tip));
     EXPECT_EQ(tip, CString(buf));
 }
 
