@@ -265,9 +265,10 @@ void CControlBar::DrawNonClient(HDC hdc, const CRect& rcWindow) const
     CBarMarginPainter::Paint(hdc, rcWindow, rcClient, GetMargins(), IsHorizontal() != FALSE, IsFloating() != FALSE);
 }
 
-LRESULT CControlBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* pParams)
+LRESULT CControlBar::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* pParams)
 {
-    const LRESULT result = Default();
+    const LRESULT result =
+        DefWindowProc(WM_NCCALCSIZE, static_cast<WPARAM>(bCalcValidRects), reinterpret_cast<LPARAM>(pParams));
     // The first rectangle is the client in both forms of the message.
     RECT* prc = &pParams->rgrc[0];
     const CRect in = CalcInsets(IsHorizontal());
@@ -291,26 +292,26 @@ void CControlBar::OnNcPaint()
     }
 }
 
-LRESULT CControlBar::OnNcHitTest(CPoint)
+LRESULT CControlBar::OnNcHitTest(CPoint point)
 {
     // The margin around the control (gripper, borders) is where a drag begins.
-    const LRESULT hit = Default();
+    const LRESULT hit = DefWindowProc(WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y));
     return (hit == HTNOWHERE || hit == HTBORDER) && CanDrag() ? HTBORDER : hit;
 }
 
-void CControlBar::OnNcLButtonDown(UINT, CPoint point)
+void CControlBar::OnNcLButtonDown(UINT nHitTest, CPoint point)
 {
     if (CanDrag())
         BeginDrag(point);
     else
-        Default();
+        DefWindowProc(WM_NCLBUTTONDOWN, nHitTest, MAKELPARAM(point.x, point.y));
 }
 
-void CControlBar::OnNcLButtonDblClk(UINT, CPoint)
+void CControlBar::OnNcLButtonDblClk(UINT nHitTest, CPoint point)
 {
     if (!CanDrag() || IsFloating())
     {
-        Default();
+        DefWindowProc(WM_NCLBUTTONDBLCLK, nHitTest, MAKELPARAM(point.x, point.y));
         return;
     }
     // Floats the bar where it floated last, else a little below where it is docked.

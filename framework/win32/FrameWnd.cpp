@@ -164,9 +164,9 @@ void CFrameWnd::OnSetFocus(HWND)
     m_views.FocusActive();
 }
 
-void CFrameWnd::OnActivate(UINT nState, HWND, BOOL bMinimized)
+void CFrameWnd::OnActivate(UINT nState, HWND hOther, BOOL bMinimized)
 {
-    Default();
+    DefWindowProc(WM_ACTIVATE, MAKEWPARAM(nState, bMinimized), reinterpret_cast<LPARAM>(hOther));
     if (nState != WA_INACTIVE && !bMinimized)
         m_views.FocusActive();
 }
@@ -271,10 +271,10 @@ LRESULT CFrameWnd::OnHelpMessage(WPARAM, LPARAM lParam)
     return m_help.OnHelpInfo(reinterpret_cast<const HELPINFO*>(lParam));
 }
 
-LRESULT CFrameWnd::OnHelpCaptureChanged(WPARAM, LPARAM lParam)
+LRESULT CFrameWnd::OnHelpCaptureChanged(WPARAM wParam, LPARAM lParam)
 {
     m_help.OnCaptureChanged(reinterpret_cast<HWND>(lParam));
-    return Default();
+    return DefWindowProc(WM_CAPTURECHANGED, wParam, lParam);
 }
 
 void CFrameWnd::OnHelp()
@@ -405,7 +405,7 @@ LRESULT CFrameWnd::OnSysColorChange(WPARAM wParam, LPARAM lParam)
 {
     // The bars map their images to the system's colours again.
     SendMessageToDescendants(WM_SYSCOLORCHANGE, wParam, lParam, TRUE);
-    return Default();
+    return DefWindowProc(WM_SYSCOLORCHANGE, wParam, lParam);
 }
 
 LRESULT CFrameWnd::OnRecalcParent(WPARAM, LPARAM)

@@ -194,9 +194,9 @@ BOOL CHelpWindow::PreTranslateMessage(MSG* pMsg)
     return FALSE;
 }
 
-int CHelpWindow::OnCreate(LPCREATESTRUCT)
+int CHelpWindow::OnCreate(LPCREATESTRUCT pCreate)
 {
-    if (Default() == -1 || !CreateChildren())
+    if (DefWindowProc(WM_CREATE, 0, reinterpret_cast<LPARAM>(pCreate)) == -1 || !CreateChildren())
         return -1;
     return 0;
 }
@@ -216,7 +216,8 @@ void CHelpWindow::OnSetFocus(HWND)
 HBRUSH CHelpWindow::OnCtlColorStatic(CDC* pDC, HWND hControl)
 {
     if (hControl != m_hText)
-        return reinterpret_cast<HBRUSH>(Default());
+        return reinterpret_cast<HBRUSH>(DefWindowProc(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(pDC->m_hDC),
+                                                      reinterpret_cast<LPARAM>(hControl)));
     pDC->SetTextColor(::GetSysColor(COLOR_WINDOWTEXT));
     pDC->SetBkColor(::GetSysColor(COLOR_WINDOW));
     return ::GetSysColorBrush(COLOR_WINDOW);

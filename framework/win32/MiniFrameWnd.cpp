@@ -74,13 +74,13 @@ void CMiniFrameWnd::FitWindowPos(WINDOWPOS* pPos)
 void CMiniFrameWnd::OnWindowPosChanging(WINDOWPOS* pPos)
 {
     FitWindowPos(pPos);
-    Default();
+    DefWindowProc(WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(pPos));
 }
 
 BOOL CMiniFrameWnd::OnSizing(UINT nEdge, LPRECT pRect)
 {
     if ((nEdge != WMSZ_TOP && nEdge != WMSZ_BOTTOM) || m_pBar == nullptr)
-        return static_cast<BOOL>(Default());
+        return static_cast<BOOL>(DefWindowProc(WM_SIZING, nEdge, reinterpret_cast<LPARAM>(pRect)));
     // The top or bottom edge dragged: the rows take the width that gives about that height.
     const CSize frame = CalcWindowSize(CSize(0, 0));
     const int cxClient = m_pBar->CalcFloatingWidthFor(static_cast<int>(pRect->bottom - pRect->top) - frame.cy);
@@ -89,16 +89,16 @@ BOOL CMiniFrameWnd::OnSizing(UINT nEdge, LPRECT pRect)
     return TRUE;
 }
 
-void CMiniFrameWnd::OnSize(UINT, int, int)
+void CMiniFrameWnd::OnSize(UINT nType, int cx, int cy)
 {
     PlaceBar();
-    Default();
+    DefWindowProc(WM_SIZE, nType, MAKELPARAM(cx, cy));
 }
 
 void CMiniFrameWnd::OnGetMinMaxInfo(MINMAXINFO* pInfo)
 {
     // The bar's layout decides the smallest size, not the system's minimum for captions.
-    Default();
+    DefWindowProc(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(pInfo));
     const CSize frame = CalcWindowSize(CSize(1, 1));
     pInfo->ptMinTrackSize.x = frame.cx;
     pInfo->ptMinTrackSize.y = frame.cy;
@@ -117,10 +117,10 @@ void CMiniFrameWnd::OnNcLButtonDown(UINT nHitTest, CPoint point)
         m_pBar->BeginDrag(point);
         return;
     }
-    Default();
+    DefWindowProc(WM_NCLBUTTONDOWN, nHitTest, MAKELPARAM(point.x, point.y));
 }
 
-void CMiniFrameWnd::OnNcLButtonDblClk(UINT nHitTest, CPoint)
+void CMiniFrameWnd::OnNcLButtonDblClk(UINT nHitTest, CPoint point)
 {
     if (nHitTest == HTCAPTION && m_pBar != nullptr && m_pBar->CanDrag())
     {
@@ -128,7 +128,7 @@ void CMiniFrameWnd::OnNcLButtonDblClk(UINT nHitTest, CPoint)
         m_pBar->m_pDockSite->GetBars().Dock(m_pBar, 0);
         return;
     }
-    Default();
+    DefWindowProc(WM_NCLBUTTONDBLCLK, nHitTest, MAKELPARAM(point.x, point.y));
 }
 
 void CMiniFrameWnd::OnClose()

@@ -1,8 +1,8 @@
 #include "framework/win32/ScrollView.h"
 
 #include <algorithm>
-#include <climits>
 
+#include "framework/core/ScrollLayout.h"
 #include "framework/win32/DC.h"
 #include "framework/win32/SplitterWnd.h"
 
@@ -36,29 +36,47 @@ int Along(const SIZE& s, int nBar)
     return nBar == SB_HORZ ? s.cx : s.cy;
 }
 
-// A step not given is this share of what it derives from (a tenth).
-constexpr int kDefaultStepDen = 10;
 // Lines a wheel notch scrolls when the system does not say, and the most it may ask for.
 constexpr UINT kDefaultWheelLines = 3;
 constexpr UINT kMaxWheelLines = 1000;
 
-// A step given explicitly, or a share of what it derives from; at least one
-// pixel while there is anything to scroll.
-int StepOf(int nGiven, int nWhole)
+ScrollAxis AxisOf(int nBar)
 {
-    if (nGiven > 0)
-        return nGiven;
-    return nWhole > 0 ? std::max(1, nWhole / kDefaultStepDen) : 0;
+    return nBar == SB_HORZ ? ScrollAxis::Horz : ScrollAxis::Vert;
 }
+
+ScrollPair<int> PairOf(const SIZE& s)
+{
+    return {static_cast<int>(s.cx), static_cast<int>(s.cy)};
+}
+
+CSize SizeOf(ScrollPair<int> p)
+{
+    return CSize(p.x, p.y);
+}
+
+// A bar's SB_ code is taken as the layout's scroll code as it stands.
+constexpr bool SameCode(ScrollCode code, int nSBCode)
+{
+    return static_cast<int>(code) == nSBCode;
+}
+static_assert(CWheelTravel::kNotch == WHEEL_DELTA);
+static_assert(SameCode(ScrollCode::LineBack, SB_LINEUP) && SameCode(ScrollCode::LineForward, SB_LINEDOWN) &&
+              SameCode(ScrollCode::PageBack, SB_PAGEUP) && SameCode(ScrollCode::PageForward, SB_PAGEDOWN) &&
+              SameCode(ScrollCode::ThumbPosition, SB_THUMBPOSITION) && SameCode(ScrollCode::ThumbTrack, SB_THUMBTRACK) &&
+              SameCode(ScrollCode::ToStart, SB_TOP) && SameCode(ScrollCode::ToEnd, SB_BOTTOM) &&
+              SameCode(ScrollCode::EndScroll, SB_ENDSCROLL));
 
 }  // namespace
 
 void CScrollView::SetScrollSizes(int nMapMode, SIZE sizeTotal, const SIZE& sizePage, const SIZE& sizeLine)
 {
     m_nMapMode = nMapMode;
-    m_totalDev = CSize(std::max(0L, sizeTotal.cx), std::max(0L, sizeTotal.cy));
-    m_pageDev = CSize(StepOf(sizePage.cx, m_totalDev.cx), StepOf(sizePage.cy, m_totalDev.cy));
-    m_lineDev = CSize(StepOf(sizeLine.cx, m_pageDev.cx), StepOf(sizeLine.cy, m_pageDev.cy));
+    CScrollLayout layout;
+    layout.SetSizes(PairOf(sizeTotal), PairOf(sizePage), PairOf(sizeLine));
+    m_totalDev = SizeOf(layout.Extent());
+    m_pageDev = SizeOf(layout.PageStep());
+    m_lineDev = SizeOf(layout.LineStep());
     if (m_hWnd != nullptr)
         UpdateBars();
 }
@@ -101,48 +119,34 @@ void CScrollView::UpdateBars()
         ::ShowScrollBar(m_hWnd, SB_VERT, FALSE);
     const DWORD style = GetStyle();
 
-    // The client as it would be without the view's own bars.
     CRect rc;
     GetClientRect(&rc);
-    CSize full = rc.Size();
-    if (hShared[SB_VERT] == nullptr && (style & WS_VSCROLL))
-        full.cx += cxV;
-    if (hShared[SB_HORZ] == nullptr && (style & WS_HSCROLL))
-        full.cy += cyH;
-
-    // An own bar shows only when the extent exceeds what is left beside the other bar.
-    bool needH = false;
-    bool needV = false;
-    for (int pass = 0; pass < 2; ++pass)
-    {
-        needV = hShared[SB_VERT] == nullptr && m_totalDev.cy > full.cy - (needH ? cyH : 0);
-        needH = hShared[SB_HORZ] == nullptr && m_totalDev.cx > full.cx - (needV ? cxV : 0);
-    }
-    const CSize client(std::max(0L, full.cx - (needV ? cxV : 0)), std::max(0L, full.cy - (needH ? cyH : 0)));
-
-    const CPoint pos(std::clamp<int>(m_pos.x, 0, std::max(0L, m_totalDev.cx - client.cx)),
-                     std::clamp<int>(m_pos.y, 0, std::max(0L, m_totalDev.cy - client.cy)));
+    CScrollLayout layout = Layout();
+    layout.Fit(PairOf(rc.Size()), {(style & WS_HSCROLL) != 0, (style & WS_VSCROLL) != 0}, {cyH, cxV},
+                    {hShared[SB_HORZ] != nullptr, hShared[SB_VERT] != nullptr});
+    const ScrollPair<int> clamped = layout.Clamp({m_pos.x, m_pos.y});
+    const CPoint pos(clamped.x, clamped.y);
     if (pos != m_pos)
     {
         const CPoint old = m_pos;
         m_pos = pos;
         ScrollContent(pos.x - old.x, pos.y - old.y);
     }
-    SetBarInfo(SB_VERT, m_totalDev.cy, client.cy, m_pos.y);
-    SetBarInfo(SB_HORZ, m_totalDev.cx, client.cx, m_pos.x);
+    SetBarInfo(SB_VERT, layout.Bar(ScrollAxis::Vert, m_pos.y));
+    SetBarInfo(SB_HORZ, layout.Bar(ScrollAxis::Horz, m_pos.x));
 
     m_bInUpdateBars = false;
 }
 
-void CScrollView::SetBarInfo(int nBar, int nTotal, int nPage, int nPos)
+void CScrollView::SetBarInfo(int nBar, const ScrollBarState& bar)
 {
     SCROLLINFO si = {};
     si.cbSize = sizeof(si);
     si.fMask = SIF_ALL;
     si.nMin = 0;
-    si.nMax = std::max(0, nTotal - 1);
-    si.nPage = static_cast<UINT>(std::max(0, nPage));
-    si.nPos = nPos;
+    si.nMax = bar.max;
+    si.nPage = static_cast<UINT>(bar.page);
+    si.nPos = bar.pos;
     if (HWND hBar = GetScrollBarCtrl(nBar))
     {
         // A shared bar stays in its place and is only disabled when nothing scrolls.
@@ -155,36 +159,23 @@ void CScrollView::SetBarInfo(int nBar, int nTotal, int nPage, int nPos)
     }
 }
 
+CScrollLayout CScrollView::Layout() const
+{
+    CScrollLayout layout;
+    layout.SetSizes(PairOf(m_totalDev), PairOf(m_pageDev), PairOf(m_lineDev));
+    return layout;
+}
+
 int CScrollView::MaxPos(int nBar) const
 {
     CRect rc;
     GetClientRect(&rc);
-    return std::max(0, Along(m_totalDev, nBar) - Along(rc.Size(), nBar));
+    return Layout().Furthest(AxisOf(nBar), Along(rc.Size(), nBar));
 }
 
 int CScrollView::TargetFor(int nBar, UINT nSBCode, int nPos, int nTimes) const
 {
-    const int cur = Along(m_pos, nBar);
-    switch (nSBCode)
-    {
-    case SB_LINEUP:
-        return cur - Along(m_lineDev, nBar) * nTimes;
-    case SB_LINEDOWN:
-        return cur + Along(m_lineDev, nBar) * nTimes;
-    case SB_PAGEUP:
-        return cur - Along(m_pageDev, nBar) * nTimes;
-    case SB_PAGEDOWN:
-        return cur + Along(m_pageDev, nBar) * nTimes;
-    case SB_TOP:
-        return 0;
-    case SB_BOTTOM:
-        return INT_MAX;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION:
-        return nPos;
-    default:
-        return cur;
-    }
+    return Layout().Destination(AxisOf(nBar), static_cast<ScrollCode>(nSBCode), Along(m_pos, nBar), nPos, nTimes);
 }
 
 BOOL CScrollView::ScrollAxisTo(int nBar, int nPos)
@@ -264,7 +255,7 @@ void CScrollView::OnVScroll(UINT nSBCode, UINT nPos, HWND hScrollBar)
     OnBarScroll(SB_VERT, nSBCode, nPos, hScrollBar);
 }
 
-void CScrollView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT)
+void CScrollView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     // Arrows step a line; Page Up and Down a page, Home and End to the top and
     // the bottom; with Ctrl these three go left and right instead.
@@ -299,7 +290,7 @@ void CScrollView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT)
         nBar = nPageBar, nCode = SB_BOTTOM;
         break;
     default:
-        Default();
+        DefWindowProc(WM_KEYDOWN, nChar, MAKELPARAM(nRepCnt, nFlags));
         return;
     }
     if (m_nMapMode != 0)
@@ -317,13 +308,8 @@ BOOL CScrollView::ScrollByWheel(int nBar, int zDelta, UINT nSetting, bool bForwa
     const bool bPages = nLines == WHEEL_PAGESCROLL;
     const int perNotch = bPages ? 1 : static_cast<int>(std::min(nLines, kMaxWheelLines));
 
-    // Travel is kept in units of a notch's share of a step, so that part notches add up.
-    int& remainder = nBar == SB_VERT ? m_wheelRemainder : m_hWheelRemainder;
-    if (remainder != 0 && (remainder > 0) != (zDelta > 0))
-        remainder = 0;
-    remainder += zDelta * perNotch;
-    const int steps = remainder / WHEEL_DELTA;
-    remainder -= steps * WHEEL_DELTA;
+    // Part notches add up.
+    const int steps = (nBar == SB_VERT ? m_wheel : m_hWheel).Take(zDelta, perNotch);
     if (steps == 0)
         return TRUE;
     const int step = Along(bPages ? m_pageDev : m_lineDev, nBar);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/core/ScrollLayout.h"
+#include "framework/core/WheelTravel.h"
 #include "framework/win32/View.h"
 
 // Stands for "a tenth of the extent" (page) and "a tenth of the page" (line).
@@ -47,17 +49,19 @@ protected:
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
 
     // Writes extent, visible part and position to the bar in use for nBar.
-    void SetBarInfo(int nBar, int nTotal, int nPage, int nPos);
+    void SetBarInfo(int nBar, const ScrollBarState& bar);
 
     int m_nMapMode = 0;  // 0 until SetScrollSizes is called
     CSize m_totalDev;    // extent, pixels
     CSize m_pageDev;     // page step, pixels
     CSize m_lineDev;     // line step, pixels
     CPoint m_pos;        // scroll position, pixels
-    int m_wheelRemainder = 0;   // vertical wheel travel not yet scrolled, in WHEEL_DELTA/lines units
-    int m_hWheelRemainder = 0;  // the same for horizontal wheel travel
+    CWheelTravel m_wheel;   // vertical wheel travel not yet scrolled
+    CWheelTravel m_hWheel;  // the same for horizontal wheel travel
 
 private:
+    // The extent and steps as values.
+    CScrollLayout Layout() const;
     // The position a scroll code leads to, repeated nTimes for line and page steps.
     int TargetFor(int nBar, UINT nSBCode, int nPos, int nTimes) const;
     int MaxPos(int nBar) const;

@@ -12,7 +12,7 @@ CSplitterDrag::CSplitterDrag() = default;
 
 CSplitterDrag::~CSplitterDrag() = default;
 
-bool CSplitterDrag::IsShown() const
+bool CSplitterDrag::TrackersShown() const
 {
     return m_pTracker != nullptr && m_pTracker->IsShown();
 }
@@ -38,7 +38,7 @@ std::unique_ptr<CSplitterTracker> CSplitterDrag::Finish()
     if (pTracker == nullptr)
         return nullptr;
     pTracker->Show(false);
-    ReleaseCapture();
+    GiveBackCapture();
     return pTracker;
 }
 
@@ -46,10 +46,10 @@ void CSplitterDrag::Abandon()
 {
     // Its pixels go with the window.
     m_pTracker.reset();
-    ReleaseCapture();
+    GiveBackCapture();
 }
 
-void CSplitterDrag::ReleaseCapture() const
+void CSplitterDrag::GiveBackCapture() const
 {
     if (m_hSplitter != nullptr && ::GetCapture() == m_hSplitter)
         ::ReleaseCapture();
@@ -63,7 +63,7 @@ void CSplitterDrag::InvertOnSplitter() const
 
 void CSplitterDrag::InvertOverPane(HWND hPane) const
 {
-    if (!IsShown() || hPane == nullptr)
+    if (!TrackersShown() || hPane == nullptr)
         return;
     CRect rc;
     ::GetWindowRect(hPane, &rc);
@@ -85,13 +85,13 @@ bool CSplitterDrag::SetCursorFor(const CSplitterLayout& layout) const
     return true;
 }
 
-void CSplitterDrag::OnMouseMove(CPoint pt) const
+void CSplitterDrag::MouseMoved(CPoint pt) const
 {
     if (m_pTracker != nullptr)
         m_pTracker->OnMouseMove(pt);
 }
 
-CSplitterDrag::Ending CSplitterDrag::OnLButtonDown(CPoint pt) const
+CSplitterDrag::Ending CSplitterDrag::Press(CPoint pt) const
 {
     // A drag from the keyboard ends with a click where the mouse is.
     if (m_pTracker == nullptr || !m_pTracker->IsKeyboard())
@@ -100,7 +100,7 @@ CSplitterDrag::Ending CSplitterDrag::OnLButtonDown(CPoint pt) const
     return Ending::Accept;
 }
 
-CSplitterDrag::Ending CSplitterDrag::OnLButtonUp(CPoint pt) const
+CSplitterDrag::Ending CSplitterDrag::Release(CPoint pt) const
 {
     if (m_pTracker == nullptr || m_pTracker->IsKeyboard())
         return Ending::None;
@@ -108,7 +108,7 @@ CSplitterDrag::Ending CSplitterDrag::OnLButtonUp(CPoint pt) const
     return Ending::Accept;
 }
 
-CSplitterDrag::Ending CSplitterDrag::OnKeyDown(UINT nChar) const
+CSplitterDrag::Ending CSplitterDrag::Key(UINT nChar) const
 {
     if (m_pTracker == nullptr)
         return Ending::None;

@@ -30,7 +30,7 @@ public:
     void Attach(HWND hSplitter) { m_hSplitter = hSplitter; }
 
     bool IsActive() const { return m_pTracker != nullptr; }
-    bool IsShown() const;
+    bool TrackersShown() const;
     // Starts the trackers the hit takes hold of, over the layout of this
     // moment; pt is the press (client pixels) unless bKeyboard.
     void Start(const CSplitterLayout& layout, const CSplitterLayout::Hit& hit, bool bKeyboard, CPoint pt);
@@ -49,13 +49,13 @@ public:
     // would drag; false when it is over neither.
     bool SetCursorFor(const CSplitterLayout& layout) const;
 
-    void OnMouseMove(CPoint pt) const;
-    Ending OnLButtonDown(CPoint pt) const;
-    Ending OnLButtonUp(CPoint pt) const;
-    Ending OnKeyDown(UINT nChar) const;
+    void MouseMoved(CPoint pt) const;
+    Ending Press(CPoint pt) const;
+    Ending Release(CPoint pt) const;
+    Ending Key(UINT nChar) const;
 
 private:
-    void ReleaseCapture() const;
+    void GiveBackCapture() const;
 
     HWND m_hSplitter = nullptr;
     std::unique_ptr<CSplitterTracker> m_pTracker;  // the drag under way, if any

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-void CSplitterMoves::Move(HWND hWnd, const SplitterRect& rc)
+void CSplitterMoves::Place(HWND hWnd, const SplitterRect& rc)
 {
     if (hWnd == nullptr)
         return;

@@ -15,7 +15,7 @@ public:
     CSplitterMoves& operator=(const CSplitterMoves&) = delete;
 
     // Puts hWnd (when there is one) at rc of its parent's client, an empty size for an inverted one.
-    void Move(HWND hWnd, const SplitterRect& rc);
+    void Place(HWND hWnd, const SplitterRect& rc);
     // Carries out the moves gathered so far.
     void End();
 

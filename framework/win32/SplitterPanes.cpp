@@ -51,7 +51,7 @@ bool CSplitterPanes::Find(const CWnd* pWnd, AxisPair<int>* pCell) const
     return true;
 }
 
-CWnd* CSplitterPanes::Next(const CWnd* pFrom, bool bPrev) const
+CWnd* CSplitterPanes::NextAfter(const CWnd* pFrom, bool bPrev) const
 {
     const int cols = m_layout.Count(SplitAxis::Columns);
     const int count = m_layout.Count(SplitAxis::Rows) * cols;
@@ -153,10 +153,10 @@ void CSplitterPanes::LeaveLine(SplitAxis axis, int index) const
         pNext->SetFocus();
 }
 
-void CSplitterPanes::ActivateNext(bool bPrev) const
+void CSplitterPanes::PassActivation(bool bPrev) const
 {
     CFrameSite* pFrame = m_pSplitter != nullptr ? m_pSplitter->GetParentFrame() : nullptr;
-    CWnd* pNext = pFrame != nullptr ? Next(pFrame->GetViews().GetActive(), bPrev) : nullptr;
+    CWnd* pNext = pFrame != nullptr ? NextAfter(pFrame->GetViews().GetActive(), bPrev) : nullptr;
     if (pNext == nullptr)
         return;
     if (pNext->IsKindOf(RUNTIME_CLASS(CView)))

@@ -43,7 +43,7 @@ public:
     // the focus move to the panes that take their places.
     void LeaveLine(SplitAxis axis, int index) const;
     // F6 and Shift+F6: the pane after (before) the active view becomes active.
-    void ActivateNext(bool bPrev) const;
+    void PassActivation(bool bPrev) const;
     // Sends a message to every pane of line `index` of the axis.
     void SendToLine(SplitAxis axis, int index, UINT message, WPARAM wParam, LPARAM lParam) const;
     // Destroys the panes of line `index` of the axis.
@@ -54,7 +54,7 @@ public:
 private:
     // The pane after pFrom in row order (before it for bPrev), round the end;
     // the first pane when pFrom is none.
-    CWnd* Next(const CWnd* pFrom, bool bPrev) const;
+    CWnd* NextAfter(const CWnd* pFrom, bool bPrev) const;
     // The pane that takes pWnd's place when line `index` of the axis goes;
     // null when pWnd is not in that line.
     CWnd* Successor(const CWnd* pWnd, SplitAxis axis, int index) const;

@@ -137,11 +137,11 @@ void CSplitterWnd::RecalcLayout()
     CSplitterMoves moves(rows * cols + rows + cols);
     for (int row = 0; row < rows; ++row)
         for (int col = 0; col < cols; ++col)
-            moves.Move(::GetDlgItem(m_hWnd, IdFromRowCol(row, col)), layout.Pane(row, col));
+            moves.Place(::GetDlgItem(m_hWnd, IdFromRowCol(row, col)), layout.Pane(row, col));
     for (SplitAxis axis : kSplitAxes)
     {
         for (int i = 0; i < m_layout.Count(axis); ++i)
-            moves.Move(m_bars.At(axis, i), layout.ScrollBar(axis, i));
+            moves.Place(m_bars.At(axis, i), layout.ScrollBar(axis, i));
     }
     moves.End();
     // The edges and bars between the children; the children repaint only what they uncovered.
@@ -224,7 +224,7 @@ void CSplitterWnd::Delete(SplitAxis axis, int index)
 
 void CSplitterWnd::ActivateNext(BOOL bPrev)
 {
-    m_panes.ActivateNext(bPrev != FALSE);
+    m_panes.PassActivation(bPrev != FALSE);
 }
 
 BOOL CSplitterWnd::CanActivateNext(BOOL)
@@ -299,7 +299,7 @@ BOOL CSplitterWnd::OnEraseBkgnd(CDC*)
 void CSplitterWnd::OnPaint()
 {
     // The tracker is lifted off the splitter's own surface while it repaints.
-    const bool bLift = m_drag.IsShown();
+    const bool bLift = m_drag.TrackersShown();
     if (bLift)
         m_drag.InvertOnSplitter();
     {
@@ -310,19 +310,24 @@ void CSplitterWnd::OnPaint()
         m_drag.InvertOnSplitter();
 }
 
-BOOL CSplitterWnd::OnSetCursor(HWND hWnd, UINT nHitTest, UINT)
+BOOL CSplitterWnd::OnSetCursor(HWND hWnd, UINT nHitTest, UINT message)
 {
     if (hWnd == m_hWnd && nHitTest == HTCLIENT && m_drag.SetCursorFor(Layout()))
         return TRUE;
-    return static_cast<BOOL>(Default());
+    return static_cast<BOOL>(
+        DefWindowProc(WM_SETCURSOR, reinterpret_cast<WPARAM>(hWnd), MAKELPARAM(nHitTest, message)));
 }
 
 void CSplitterWnd::OnLButtonDown(UINT, CPoint point)
 {
-    if (!m_drag.IsActive())
-        m_drag.Start(Layout(), Layout().HitTest(point.x, point.y), false, point);
-    else if (m_drag.OnLButtonDown(point) != CSplitterDrag::Ending::None)
-        EndTracking(true);
+    if (m_drag.IsActive())
+    {
+        if (m_drag.Press(point) != CSplitterDrag::Ending::None)
+            EndTracking(true);
+        return;
+    }
+    const CSplitterLayout layout = Layout();
+    m_drag.Start(layout, layout.HitTest(point.x, point.y), false, point);
 }
 
 void CSplitterWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
@@ -332,28 +337,28 @@ void CSplitterWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
 
 void CSplitterWnd::OnMouseMove(UINT, CPoint point)
 {
-    m_drag.OnMouseMove(point);
+    m_drag.MouseMoved(point);
 }
 
 void CSplitterWnd::OnLButtonUp(UINT, CPoint point)
 {
-    if (m_drag.OnLButtonUp(point) != CSplitterDrag::Ending::None)
+    if (m_drag.Release(point) != CSplitterDrag::Ending::None)
         EndTracking(true);
 }
 
-void CSplitterWnd::OnRButtonDown(UINT, CPoint)
+void CSplitterWnd::OnRButtonDown(UINT nFlags, CPoint point)
 {
     if (m_drag.IsActive())
         EndTracking(false);
     else
-        Default();
+        DefWindowProc(WM_RBUTTONDOWN, nFlags, MAKELPARAM(point.x, point.y));
 }
 
-void CSplitterWnd::OnKeyDown(UINT nChar, UINT, UINT)
+void CSplitterWnd::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     if (!m_drag.IsActive())
-        Default();
-    else if (const CSplitterDrag::Ending ending = m_drag.OnKeyDown(nChar); ending != CSplitterDrag::Ending::None)
+        DefWindowProc(WM_KEYDOWN, nChar, MAKELPARAM(nRepCnt, nFlags));
+    else if (const CSplitterDrag::Ending ending = m_drag.Key(nChar); ending != CSplitterDrag::Ending::None)
         EndTracking(ending == CSplitterDrag::Ending::Accept);
 }
 

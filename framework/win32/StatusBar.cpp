@@ -305,9 +305,9 @@ void CStatusBar::OnUpdateCmdUI(CCmdTarget* pTarget, BOOL)
     }
 }
 
-void CStatusBar::OnSize(UINT, int, int)
+void CStatusBar::OnSize(UINT nType, int cx, int cy)
 {
-    Default();
+    DefWindowProc(WM_SIZE, nType, MAKELPARAM(cx, cy));
     LayoutPanes();
 }
 
@@ -366,7 +366,7 @@ LRESULT CStatusBar::OnSetText(WPARAM wParam, LPARAM lParam)
     const UINT nType = LOWORD(wParam) & 0xFF00u;
     // The simple mode's text and owner-drawn panes stay with the control.
     if (nIndex >= GetCount() || (nType & SBT_OWNERDRAW) != 0)
-        return Default();
+        return DefWindowProc(SB_SETTEXTW, wParam, lParam);
     Pane& pane = m_panes[static_cast<size_t>(nIndex)];
     const LPCWSTR text = lParam != 0 ? reinterpret_cast<LPCWSTR>(lParam) : L"";
     if (pane.nEdgeType != nType)
@@ -399,18 +399,18 @@ LRESULT CStatusBar::OnGetText(WPARAM wParam, LPARAM lParam)
 {
     const int nIndex = static_cast<int>(wParam);
     if (nIndex < 0 || nIndex >= GetCount())
-        return Default();
+        return DefWindowProc(SB_GETTEXTW, wParam, lParam);
     const Pane& pane = m_panes[static_cast<size_t>(nIndex)];
     if (lParam != 0)
         ::lstrcpyW(reinterpret_cast<LPWSTR>(lParam), pane.shown.GetString());
     return MAKELRESULT(pane.shown.GetLength(), pane.nShownType);
 }
 
-LRESULT CStatusBar::OnGetTextLength(WPARAM wParam, LPARAM)
+LRESULT CStatusBar::OnGetTextLength(WPARAM wParam, LPARAM lParam)
 {
     const int nIndex = static_cast<int>(wParam);
     if (nIndex < 0 || nIndex >= GetCount())
-        return Default();
+        return DefWindowProc(SB_GETTEXTLENGTHW, wParam, lParam);
     const Pane& pane = m_panes[static_cast<size_t>(nIndex)];
     return MAKELRESULT(pane.shown.GetLength(), pane.nShownType);
 }

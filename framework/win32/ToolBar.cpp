@@ -5,6 +5,7 @@
 #include <commctrl.h>
 
 #include "framework/core/HelpBook.h"
+#include "framework/core/ToolBarResource.h"
 #include "framework/win32/DC.h"
 #include "framework/win32/FrameBars.h"
 #include "framework/win32/FrameSite.h"
@@ -72,24 +73,14 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
     HRSRC hRes = ::FindResourceW(hInst, MAKEINTRESOURCEW(nIDResource), MAKEINTRESOURCEW(kRtToolBar));
     if (hRes == nullptr)
         return FALSE;
-    const DWORD cb = ::SizeofResource(hInst, hRes);
     HGLOBAL hData = ::LoadResource(hInst, hRes);
-    const auto* pData = static_cast<const WORD*>(hData != nullptr ? ::LockResource(hData) : nullptr);
-    // Version 1, image width, image height, entry count, then the entries.
-    if (pData == nullptr || cb < 4 * sizeof(WORD) || pData[0] != 1)
+    const std::optional<CToolBarResource> layout =
+        CToolBarResource::Read(hData != nullptr ? ::LockResource(hData) : nullptr, ::SizeofResource(hInst, hRes));
+    if (!layout.has_value())
         return FALSE;
-    const int cxImage = pData[1];
-    const int cyImage = pData[2];
-    const int nCount = pData[3];
-    if (cxImage == 0 || cyImage == 0 || cb < (4u + static_cast<DWORD>(nCount)) * sizeof(WORD))
-        return FALSE;
-
-    m_sizeImage = CSize(cxImage, cyImage);
-    m_sizeButton = CSize(cxImage + kButtonPadding, cyImage + kButtonPadding);
-    if (!LoadImages(nIDResource))
-        return FALSE;
-    std::vector<UINT> ids(pData + 4, pData + 4 + nCount);
-    return SetButtons(ids.data(), nCount);
+    m_sizeImage = CSize(layout->image.cx, layout->image.cy);
+    m_sizeButton = CSize(layout->image.cx + kButtonPadding, layout->image.cy + kButtonPadding);
+    return LoadImages(nIDResource) && SetButtons(layout->ids.data(), static_cast<int>(layout->ids.size()));
 }
 
 BOOL CToolBar::LoadImages(UINT nIDBitmap)
@@ -322,19 +313,8 @@ CSize CToolBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
 
 void CToolBar::OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
 {
-    if (m_hWnd == nullptr || pTarget == nullptr)
-        return;
-    CToolCmdUI state(this);
-    state.m_nIndexMax = static_cast<UINT>(GetCount());
-    for (int i = 0; i < GetCount(); ++i)
-    {
-        const UINT nID = GetItemID(i);
-        if (nID == ID_SEPARATOR)
-            continue;
-        state.m_nIndex = static_cast<UINT>(i);
-        state.m_nID = nID;
-        state.DoUpdate(pTarget, bDisableIfNoHndler);
-    }
+    if (m_hWnd != nullptr && pTarget != nullptr)
+        CToolCmdUI::UpdateButtons(this, pTarget, bDisableIfNoHndler);
 }
 
 HWND CToolBar::GetMessageTarget() const
@@ -371,7 +351,7 @@ BOOL CToolBar::OnEraseBkgnd(CDC* pDC)
     return TRUE;
 }
 
-void CToolBar::OnLButtonDown(UINT, CPoint point)
+void CToolBar::OnLButtonDown(UINT nFlags, CPoint point)
 {
     if (CanDrag() && SendMessage(TB_HITTEST, 0, reinterpret_cast<LPARAM>(&point)) < 0)
     {
@@ -379,12 +359,12 @@ void CToolBar::OnLButtonDown(UINT, CPoint point)
         BeginDrag(point);
         return;
     }
-    Default();
+    DefWindowProc(WM_LBUTTONDOWN, nFlags, MAKELPARAM(point.x, point.y));
 }
 
-void CToolBar::OnMouseMove(UINT, CPoint point)
+void CToolBar::OnMouseMove(UINT nFlags, CPoint point)
 {
-    Default();
+    DefWindowProc(WM_MOUSEMOVE, nFlags, MAKELPARAM(point.x, point.y));
     if (m_dwStyle & CBRS_FLYBY)
     {
         const int nIndex = static_cast<int>(SendMessage(TB_HITTEST, 0, reinterpret_cast<LPARAM>(&point)));
@@ -392,19 +372,19 @@ void CToolBar::OnMouseMove(UINT, CPoint point)
     }
 }
 
-LRESULT CToolBar::OnMouseLeave(WPARAM, LPARAM)
+LRESULT CToolBar::OnMouseLeave(WPARAM wParam, LPARAM lParam)
 {
     // The control's own answer stands.
-    const LRESULT result = Default();
+    const LRESULT result = DefWindowProc(WM_MOUSELEAVE, wParam, lParam);
     SetFlyBy(0);
     return result;
 }
 
-void CToolBar::OnShowWindow(BOOL bShow, UINT)
+void CToolBar::OnShowWindow(BOOL bShow, UINT nStatus)
 {
     if (!bShow)
         SetFlyBy(0);
-    Default();
+    DefWindowProc(WM_SHOWWINDOW, static_cast<WPARAM>(bShow), nStatus);
 }
 
 void CToolBar::OnDestroy()

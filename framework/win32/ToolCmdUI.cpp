@@ -4,6 +4,21 @@
 
 #include "framework/win32/ToolBar.h"
 
+void CToolCmdUI::UpdateButtons(CToolBar* pToolBar, CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
+{
+    CToolCmdUI state(pToolBar);
+    state.m_nIndexMax = static_cast<UINT>(pToolBar->GetCount());
+    for (int i = 0; i < pToolBar->GetCount(); ++i)
+    {
+        const UINT nID = pToolBar->GetItemID(i);
+        if (nID == ID_SEPARATOR)
+            continue;
+        state.m_nIndex = static_cast<UINT>(i);
+        state.m_nID = nID;
+        state.DoUpdate(pTarget, bDisableIfNoHndler);
+    }
+}
+
 void CToolCmdUI::ChangeState(UINT nClear, UINT nSet)
 {
     const int nIndex = static_cast<int>(m_nIndex);

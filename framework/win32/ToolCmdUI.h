@@ -14,6 +14,9 @@ class CToolCmdUI : public CCmdUI
 public:
     explicit CToolCmdUI(CToolBar* pToolBar) : m_pToolBar(pToolBar) {}
 
+    // Asks pTarget's handlers for the state of each of the bar's buttons.
+    static void UpdateButtons(CToolBar* pToolBar, CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
+
     void Enable(BOOL bOn = TRUE) override;
     void SetCheck(int nCheck = 1) override;
     // Buttons show images only.

@@ -119,9 +119,9 @@ void CView::OnSetFocus(HWND)
         pFrame->GetViews().SetActive(this, FALSE);
 }
 
-LRESULT CView::OnMouseActivate(WPARAM, LPARAM)
+LRESULT CView::OnMouseActivate(WPARAM wParam, LPARAM lParam)
 {
-    const LRESULT result = Default();
+    const LRESULT result = DefWindowProc(WM_MOUSEACTIVATE, wParam, lParam);
     if (result == MA_NOACTIVATE || result == MA_NOACTIVATEANDEAT)
         return result;
     CFrameSite* pFrame = GetParentFrame();

@@ -6,7 +6,7 @@
 class CDC;
 class CWnd;
 
-// Kinds of window-message handlers, dispatched by CWnd::OnWndMsg.
+// Kinds of window-message handlers, dispatched by CMessageDispatch for CWnd::OnWndMsg.
 enum AfxWndSig : UINT
 {
     AfxSig_lwl = AfxSig_windowBase,  // LRESULT (WPARAM, LPARAM)

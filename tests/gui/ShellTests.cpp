@@ -354,7 +354,8 @@ TEST_F(Shell, FailedSaveAsKeepsPathAndTitle)
 
 TEST_F(Shell, RegistryValuesOfTheWrongKindAreIgnored)
 {
-    const CString key = L"Software\\" + TestRegistryKey() + L"\\" + app->Profile().GetProfileName() + L"\\Recent File List";
+    const CString key =
+        L"Software\\" + TestRegistryKey() + L"\\" + app->Profile().GetProfileName() + L"\\Recent File List";
     HKEY h = nullptr;
     ASSERT_EQ(ERROR_SUCCESS, ::RegCreateKeyExW(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_WRITE, nullptr, &h, nullptr));
     const DWORD number = 7;

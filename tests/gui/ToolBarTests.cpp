@@ -88,6 +88,26 @@ protected:
         ASSERT_TRUE(GuiFixturePumpUntil([&] { return watch.SawMoveAt(pt); })) << "no report of the mouse on the bar";
     }
 
+    // Puts the mouse on pt and waits until the bar has been told it is there
+    // and done() holds, keeping the mouse there. A window that appears under
+    // the pointer (a tool tip) can have Wine report the pointer's earlier place
+    // after it has moved on, as a move the bar relays to its tool tip, while
+    // the cursor itself comes back to pt without a move; the mouse is then
+    // moved again, so that the last move the bar saw is the one to pt.
+    bool HoverUntil(CPoint pt, const std::function<bool()>& done)
+    {
+        MouseWatch watch;
+        ::SetCursorPos(pt.x, pt.y);
+        return GuiFixturePumpUntil([&] {
+            if (watch.LastMoveElsewhere(pt))
+            {
+                ::SetCursorPos(pt.x + 1, pt.y);
+                ::SetCursorPos(pt.x, pt.y);
+            }
+            return watch.SawMoveAt(pt) && !watch.LastMoveElsewhere(pt) && done();
+        });
+    }
+
     // Presses and lets go of the left button at pt; returns once the bar has taken the release.
     void ClickAt(CPoint pt)
     {
@@ -477,8 +497,7 @@ TEST_F(ToolBarTest, HoveringAButtonShowsItsToolTip)
 {
     HWND hTips = Bar().GetToolTips();
     ASSERT_NE(hTips, nullptr);
-    MoveMouseTo(ButtonCentreOnScreen(ID_FILE_OPEN));
-    ASSERT_TRUE(GuiFixturePumpUntil([&] { return ::IsWindowVisible(hTips) != FALSE; }));
+    ASSERT_TRUE(HoverUntil(ButtonCentreOnScreen(ID_FILE_OPEN), [&] { return ::IsWindowVisible(hTips) != FALSE; }));
     TOOLINFOW ti = {};
     ti.cbSize = TTTOOLINFOW_V2_SIZE;
     ASSERT_TRUE(::SendMessageW(hTips, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&ti)));
@@ -488,8 +507,8 @@ TEST_F(ToolBarTest, HoveringAButtonShowsItsToolTip)
     // A button without a tool tip shows none: once the tool tip has asked for the
     // button's text, which it does when its time to show comes, it stays hidden.
     GuiFixtureMessageSpy spy(Bar().m_hWnd);
-    MoveMouseTo(ButtonCentreOnScreen(ID_ZOOM_2));
-    ASSERT_TRUE(GuiFixturePumpUntil([&] { return spy.Notified(hTips, TTN_GETDISPINFOW, ID_ZOOM_2); }));
+    ASSERT_TRUE(
+        HoverUntil(ButtonCentreOnScreen(ID_ZOOM_2), [&] { return spy.Notified(hTips, TTN_GETDISPINFOW, ID_ZOOM_2); }));
     GuiFixturePump();
     EXPECT_FALSE(::IsWindowVisible(hTips));
 }
@@ -642,6 +661,36 @@ TEST_F(ToolBarTest, AHiddenBarTakesNoRoom)
     m_pFrame->SendMessage(WM_COMMAND, ID_VIEW_TOOLBAR);
     EXPECT_TRUE(Bar().IsVisible());
     EXPECT_EQ(m_pFrame->GetPaneRect().top, cyBar);
+}
+
+TEST_F(ToolBarTest, ADragShowsTheShapeTheBarTakesWhereItIsDropped)
+{
+    Bar().EnableDocking(CBRS_ALIGN_ANY);
+    // Estimated before the move, from the buttons alone.
+    const CSize sizeTop = Bar().CalcDragSize(CBRS_ALIGN_TOP);
+    const CSize sizeLeft = Bar().CalcDragSize(CBRS_ALIGN_LEFT);
+    const CSize sizeFloat = Bar().CalcDragSize(0);
+
+    // Docked at the top: as deep as the bar, as long as its row.
+    EXPECT_EQ(sizeTop.cy, RectInParent(Bar().m_hWnd).Height());
+    EXPECT_EQ(sizeTop, Bar().CalcFixedLayout(FALSE, TRUE));
+    EXPECT_EQ(sizeTop, Bar().CalcDragSize(CBRS_ALIGN_BOTTOM));
+
+    m_pFrame->DockControlBar(&Bar(), AFX_IDW_DOCKBAR_LEFT);
+    GuiFixturePump();
+    EXPECT_EQ(sizeLeft.cx, RectInParent(Bar().m_hWnd).Width());
+    EXPECT_EQ(sizeLeft, Bar().CalcFixedLayout(FALSE, FALSE));
+    EXPECT_EQ(sizeLeft, Bar().CalcDragSize(CBRS_ALIGN_RIGHT));
+    // From the side, the shape at the top is the same as from the top.
+    EXPECT_EQ(sizeTop, Bar().CalcDragSize(CBRS_ALIGN_TOP));
+
+    m_pFrame->FloatControlBar(&Bar(), CPoint(200, 200));
+    GuiFixturePump();
+    ASSERT_NE(nullptr, Bar().GetFloatingFrame());
+    CRect rcClient;
+    Bar().GetFloatingFrame()->GetClientRect(&rcClient);
+    EXPECT_EQ(sizeFloat, rcClient.Size());
+    EXPECT_EQ(sizeFloat, Bar().CalcDragSize(0));
 }
 
 TEST_F(ToolBarTest, AHiddenBarStaysHiddenWhenItsButtonsAreLaidOutAgain)

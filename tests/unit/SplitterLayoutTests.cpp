@@ -276,6 +276,45 @@ TEST(SplitterLayout, APressTakesHoldOfTheBoxOrTheBarsUnderIt)
     }
 }
 
+TEST(SplitterLayout, AKeyboardSplitMakesTheLinesThatCanBeAndMovesTheBarsThatAre)
+{
+    using Hit = CSplitterLayout::Hit;
+    Settings fixed;
+    fixed.bDynamic = false;
+    Settings columnsOnly;
+    columnsOnly.maxCount = {2, 1};
+    struct Case
+    {
+        const char* what;
+        Settings settings;
+        AxisPair<int> split;  // first pane sizes of the lines split before, 0 for none
+        Hit hit;
+    } cases[] = {
+        {"one pane: both new lines", Settings{}, {0, 0}, {{true, true}, {true, true}}},
+        {"two rows: a new column, the row bar moves", Settings{}, {0, 200}, {{true, true}, {true, false}}},
+        {"two columns: a new row, the column bar moves", Settings{}, {300, 0}, {{true, true}, {false, true}}},
+        {"four panes: both bars move", Settings{}, {300, 200}, {{true, true}, {false, false}}},
+        {"one row at most: a new column only", columnsOnly, {0, 0}, {{true, false}, {true, false}}},
+        {"fixed, one pane: nothing", fixed, {0, 0}, {}},
+        {"fixed, two rows: the row bar moves", fixed, {0, 200}, {{false, true}, {false, false}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CSplitterLayout layout = Layout(c.settings);
+        for (Axis axis : kSplitAxes)
+        {
+            if (c.split[axis] > 0)
+                layout.Split(axis, c.split[axis]);
+        }
+        const Hit hit = layout.KeyboardSplit();
+        EXPECT_EQ(c.hit.track.x, hit.track.x);
+        EXPECT_EQ(c.hit.track.y, hit.track.y);
+        EXPECT_EQ(c.hit.newLine.x, hit.newLine.x);
+        EXPECT_EQ(c.hit.newLine.y, hit.newLine.y);
+    }
+}
+
 TEST(SplitterLayout, TrackersStartOnTheirBarTheirBoxOrHalfway)
 {
     const CSplitterLayout one = Layout();

@@ -48,6 +48,11 @@ bool MouseWatch::SawMoveAt(CPoint ptScreen) const
     return m_moves.count({ptScreen.x, ptScreen.y}) != 0;
 }
 
+bool MouseWatch::LastMoveElsewhere(CPoint ptScreen) const
+{
+    return m_bMoved && m_lastMove != std::pair<LONG, LONG>(ptScreen.x, ptScreen.y);
+}
+
 LRESULT CALLBACK MouseWatch::Hook(int nCode, WPARAM wParam, LPARAM lParam)
 {
     if (nCode == HC_ACTION)
@@ -58,7 +63,11 @@ LRESULT CALLBACK MouseWatch::Hook(int nCode, WPARAM wParam, LPARAM lParam)
         {
             ++pWatch->m_counts[message];
             if (message == WM_MOUSEMOVE || message == WM_NCMOUSEMOVE)
+            {
                 pWatch->m_moves.insert({info->pt.x, info->pt.y});
+                pWatch->m_lastMove = {info->pt.x, info->pt.y};
+                pWatch->m_bMoved = true;
+            }
         }
     }
     return ::CallNextHookEx(nullptr, nCode, wParam, lParam);

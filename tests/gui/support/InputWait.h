@@ -33,6 +33,9 @@ public:
     int Count(UINT message) const;
     // Whether a move (client or non-client) was reported with the cursor at ptScreen.
     bool SawMoveAt(CPoint ptScreen) const;
+    // Whether the last move taken was reported with the cursor elsewhere than
+    // at ptScreen; false while none was taken.
+    bool LastMoveElsewhere(CPoint ptScreen) const;
 
 private:
     static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam);
@@ -41,4 +44,6 @@ private:
     HHOOK m_hHook = nullptr;
     std::map<UINT, int> m_counts;
     std::set<std::pair<LONG, LONG>> m_moves;
+    std::pair<LONG, LONG> m_lastMove;
+    bool m_bMoved = false;
 };
