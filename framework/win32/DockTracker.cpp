@@ -82,7 +82,8 @@ DWORD CDockTracker::DockSideAt(CControlBar* pBar, CFrameSite* pFrame, CPoint pt,
 {
     if (bNoDocking || pFrame == nullptr || pFrame->GetSiteWnd().m_hWnd == nullptr)
         return 0;
-    const unsigned allowed = BarEdgesOf(pBar->GetDockingStyle() & pFrame->GetBars().GetDockSites(), &CBarSide::dwAlign);
+    const unsigned allowed =
+        BarEdgesOf(pBar->GetDockingStyle() & pFrame->GetBars().GetDockSites(), &CBarSide::dwAlign);
     // Near means within the thickness of the bar docked along a horizontal edge.
     const int nDepth = pBar->CalcDragSize(CBRS_ALIGN_TOP).cy;
     const std::optional<BarEdge> edge =
