@@ -88,17 +88,6 @@ void CDocument::SetModifiedFlag(BOOL bModified)
     m_bModified = bModified;
 }
 
-void CDocument::AddView(CView* pView)
-{
-    if (std::find(m_views.begin(), m_views.end(), pView) == m_views.end())
-        m_views.push_back(pView);
-}
-
-void CDocument::RemoveView(CView* pView)
-{
-    m_views.erase(std::remove(m_views.begin(), m_views.end(), pView), m_views.end());
-}
-
 BOOL CDocument::OnNewDocument()
 {
     DeleteContents();

@@ -1,26 +1,22 @@
 #pragma once
 
-#include <vector>
-
-#include "framework/core/CmdTarget.h"
 #include "framework/core/String.h"
+#include "framework/core/ViewedDocument.h"
 
 class CArchive;
 class CDocTemplate;
 class CException;
 class CFile;
-class CView;
 
 // A document: the data a program works on, with its file name, title and
 // modified flag, read from and written to files through Serialize.
-class CDocument : public CCmdTarget
+class CDocument : public CViewedDocument
 {
     DECLARE_DYNAMIC(CDocument)
 public:
     CDocument() = default;
     ~CDocument() override;
 
-    const CString& GetTitle() const { return m_strTitle; }
     virtual void SetTitle(LPCTSTR pszTitle);
     const CString& GetPathName() const { return m_strPathName; }
     // Takes the full form of the path, the file's name as title and, with
@@ -33,11 +29,6 @@ public:
 
     virtual BOOL IsModified();
     virtual void SetModifiedFlag(BOOL bModified = TRUE);
-
-    // Views showing this document; the window layer adds and removes them.
-    void AddView(CView* pView);
-    void RemoveView(CView* pView);
-    const std::vector<CView*>& GetViews() const { return m_views; }
 
     // Empties the path name and the modified flag, after DeleteContents.
     virtual BOOL OnNewDocument();
@@ -72,10 +63,8 @@ protected:
     // which no temporary file can be made.
     BOOL SaveInPlace(const CString& target);
 
-    CString m_strTitle;
     CString m_strPathName;
     CDocTemplate* m_pDocTemplate = nullptr;
-    std::vector<CView*> m_views;
     BOOL m_bModified = FALSE;
     bool m_bReadBegan = false;
 

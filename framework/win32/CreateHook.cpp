@@ -1,25 +1,25 @@
 #include "framework/win32/CreateHook.h"
 
-#include "framework/win32/Wnd.h"
-
 namespace {
 
 // The object whose window is being created on this thread, until the hook links it.
-thread_local CWnd* t_pWndInit = nullptr;
+thread_local void* t_pWndInit = nullptr;
+thread_local CCreateHook::LinkFn t_link = nullptr;
 thread_local HHOOK t_hCbtHook = nullptr;
 
 }  // namespace
 
-void CCreateHook::Begin(CWnd* pWnd)
+void CCreateHook::Begin(void* pObject, LinkFn link)
 {
     if (t_hCbtHook == nullptr)
         t_hCbtHook = ::SetWindowsHookExW(WH_CBT, OnCbt, nullptr, ::GetCurrentThreadId());
-    t_pWndInit = pWnd;
+    t_pWndInit = pObject;
+    t_link = link;
 }
 
-bool CCreateHook::End(const CWnd* pWnd)
+bool CCreateHook::End(const void* pObject)
 {
-    const bool bNeverLinked = t_pWndInit == pWnd;
+    const bool bNeverLinked = t_pWndInit == pObject;
     t_pWndInit = nullptr;
     return bNeverLinked;
 }
@@ -28,9 +28,9 @@ LRESULT CALLBACK CCreateHook::OnCbt(int nCode, WPARAM wParam, LPARAM lParam)
 {
     if (nCode == HCBT_CREATEWND && t_pWndInit != nullptr)
     {
-        CWnd* pWnd = t_pWndInit;
+        void* pObject = t_pWndInit;
         t_pWndInit = nullptr;
-        pWnd->Attach(reinterpret_cast<HWND>(wParam));
+        t_link(pObject, reinterpret_cast<HWND>(wParam));
     }
     return ::CallNextHookEx(t_hCbtHook, nCode, wParam, lParam);
 }

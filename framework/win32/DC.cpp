@@ -1,6 +1,6 @@
 #include "framework/win32/DC.h"
 
-#include "framework/win32/Wnd.h"
+#include "framework/win32/WndHandle.h"
 
 HFONT AfxCreateMessageFont()
 {
@@ -142,7 +142,7 @@ BOOL CDC::RestoreDC(int nSavedDC)
     return ::RestoreDC(m_hDC, nSavedDC);
 }
 
-CPaintDC::CPaintDC(CWnd* pWnd) : m_hWnd(pWnd->m_hWnd)
+CPaintDC::CPaintDC(const CWndHandle* pWnd) : m_hWnd(pWnd->m_hWnd)
 {
     Attach(::BeginPaint(m_hWnd, &m_ps));
 }
@@ -153,7 +153,7 @@ CPaintDC::~CPaintDC()
     ::EndPaint(m_hWnd, &m_ps);
 }
 
-CClientDC::CClientDC(CWnd* pWnd) : m_hWnd(pWnd != nullptr ? pWnd->m_hWnd : nullptr)
+CClientDC::CClientDC(const CWndHandle* pWnd) : m_hWnd(pWnd != nullptr ? pWnd->m_hWnd : nullptr)
 {
     Attach(::GetDC(m_hWnd));
 }

@@ -3,7 +3,7 @@
 #include "framework/core/String.h"
 #include "framework/win32/Rect.h"
 
-class CWnd;
+class CWndHandle;
 
 // A new font like the one the system uses in message boxes, for the caller to
 // delete; null when the system does not say.
@@ -75,7 +75,7 @@ protected:
 class CPaintDC : public CDC
 {
 public:
-    explicit CPaintDC(CWnd* pWnd);
+    explicit CPaintDC(const CWndHandle* pWnd);
     ~CPaintDC() override;
     PAINTSTRUCT m_ps = {};
 
@@ -87,7 +87,7 @@ private:
 class CClientDC : public CDC
 {
 public:
-    explicit CClientDC(CWnd* pWnd);
+    explicit CClientDC(const CWndHandle* pWnd);
     ~CClientDC() override;
 
 private:

@@ -4,7 +4,7 @@
 #include <uxtheme.h>
 
 #include "framework/core/CmdTarget.h"
-#include "framework/win32/StatusCmdUI.h"
+#include "framework/core/CmdUI.h"
 
 IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
 
@@ -18,6 +18,58 @@ ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
 END_MESSAGE_MAP()
 
 namespace {
+
+// The state of one status-bar pane, filled in by its id's update handler:
+// SetText sets the pane's text (repainted only when it changed), Enable(FALSE)
+// hides the text, SetCheck shows the pane raised.
+class CStatusCmdUI : public CCmdUI
+{
+public:
+    explicit CStatusCmdUI(CStatusBar* pStatusBar) : m_pStatusBar(pStatusBar) {}
+
+    void Enable(BOOL bOn = TRUE) override;
+    void SetCheck(int nCheck = 1) override;
+    void SetText(LPCTSTR pszText) override;
+
+private:
+    void ChangeStyle(UINT nClear, UINT nSet);
+
+    CStatusBar* m_pStatusBar;
+};
+
+void CStatusCmdUI::ChangeStyle(UINT nClear, UINT nSet)
+{
+    const int nIndex = static_cast<int>(m_nIndex);
+    UINT nID = 0;
+    UINT nStyle = 0;
+    int cxWidth = 0;
+    m_pStatusBar->GetPaneInfo(nIndex, nID, nStyle, cxWidth);
+    const UINT nNew = (nStyle & ~nClear) | nSet;
+    if (nNew != nStyle)
+        m_pStatusBar->SetPaneInfo(nIndex, nID, nNew, cxWidth);
+}
+
+void CStatusCmdUI::Enable(BOOL bOn)
+{
+    CCmdUI::Enable(bOn);
+    if (bOn)
+        ChangeStyle(SBPS_DISABLED, 0);
+    else
+        ChangeStyle(0, SBPS_DISABLED);
+}
+
+void CStatusCmdUI::SetCheck(int nCheck)
+{
+    if (nCheck != 0)
+        ChangeStyle(0, SBPS_POPOUT);
+    else
+        ChangeStyle(SBPS_POPOUT, 0);
+}
+
+void CStatusCmdUI::SetText(LPCTSTR pszText)
+{
+    m_pStatusBar->SetPaneText(static_cast<int>(m_nIndex), pszText);
+}
 
 // The control's borders before it exists: horizontal, vertical, between panes.
 constexpr int kDefaultBorderX = 0;

@@ -163,7 +163,7 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
         PostNcDestroy();
         return FALSE;
     }
-    CCreateHook::Begin(this);
+    CCreateHook::Begin(this, [](void* pObject, HWND hWnd) { static_cast<CWnd*>(pObject)->Attach(hWnd); });
     HWND hWnd = ::CreateWindowExW(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x, cs.y,
                                   cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
     const bool neverMade = CCreateHook::End(this);
