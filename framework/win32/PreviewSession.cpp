@@ -100,6 +100,7 @@ void CPreviewSession::PutAway(CView* pPrintView)
 BOOL CPreviewSession::Open(CPreviewView* pPreview, std::unique_ptr<CPrintInfo> pInfo)
 {
     CWnd& frame = m_site.GetSiteWnd();
+    pPreview->SetPagesChangedHandler([this] { OnPagesChanged(); });
     if (!pPreview->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), &frame, AFX_IDW_PANE_FIRST))
         return FALSE;
     m_pPreviewView = pPreview;

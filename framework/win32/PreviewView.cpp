@@ -7,7 +7,6 @@
 #include "framework/win32/MessageLine.h"
 #include "framework/core/FrameworkIds.h"
 #include "framework/win32/FrameworkMessages.h"
-#include "framework/win32/PreviewSession.h"
 #include "framework/win32/PrintInfo.h"
 #include "framework/win32/AppContext.h"
 
@@ -289,8 +288,8 @@ void CPreviewView::SetCurrentPage(UINT nPage)
 
 void CPreviewView::PagesChanged()
 {
-    if (CFrameSite* pFrame = GetParentFrame())
-        pFrame->GetPreview().OnPagesChanged();
+    if (m_onPagesChanged)
+        m_onPagesChanged();
 }
 
 void CPreviewView::OnLButtonDblClk(UINT nFlags, CPoint point)

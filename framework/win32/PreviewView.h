@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "framework/core/PreviewLayout.h"
@@ -28,6 +29,8 @@ public:
 
     // The view that draws the pages and the job's data, which the preview owns from now on.
     void SetPrintView(CView* pPrintView, CPrintInfo* pPreviewInfo);
+    // Called whenever the page description changes (the preview that shows this view).
+    void SetPagesChangedHandler(std::function<void()> handler) { m_onPagesChanged = std::move(handler); }
     CView* GetPrintView() const { return m_pPrintView; }
     CPrintInfo* GetPrintInfo() const { return m_pPreviewInfo.get(); }
     CPreviewDC* GetPreviewDC() { return &m_dcPreview; }
@@ -88,11 +91,12 @@ private:
     bool CanTurn(bool bForward) const;
     // Whether the i-th place shows a page of the document.
     bool ShowsPage(UINT nIndex) const;
-    // Tells the frame that the page description changed.
+    // Tells the preview that the page description changed.
     void PagesChanged();
 
     CView* m_pPrintView = nullptr;
     std::unique_ptr<CPrintInfo> m_pPreviewInfo;
+    std::function<void()> m_onPagesChanged;
     CPreviewDC m_dcPreview;
 
     UINT m_nCurrentPage = 1;

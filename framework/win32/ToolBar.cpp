@@ -4,13 +4,13 @@
 
 #include <commctrl.h>
 
+#include "framework/core/CmdUI.h"
 #include "framework/core/HelpBook.h"
 #include "framework/core/ToolBarResource.h"
 #include "framework/win32/DC.h"
 #include "framework/win32/FrameBars.h"
 #include "framework/win32/FrameSite.h"
 #include "framework/win32/BarSides.h"
-#include "framework/win32/ToolCmdUI.h"
 
 static_assert(CToolBar::kFlatStyle == TBSTYLE_FLAT);
 
@@ -37,6 +37,76 @@ void InitBarClasses()
 {
     INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_BAR_CLASSES};
     ::InitCommonControlsEx(&icc);
+}
+
+// The state of one tool-bar button, filled in by its command's update
+// handler: a disabled button is greyed and cannot be pressed; a checked one
+// shows pressed, an indeterminate one greyed over. A button is touched only
+// when its state changes.
+class CToolCmdUI : public CCmdUI
+{
+public:
+    explicit CToolCmdUI(CToolBar* pToolBar) : m_pToolBar(pToolBar) {}
+
+    // Asks pTarget's handlers for the state of each of the bar's buttons.
+    static void UpdateButtons(CToolBar* pToolBar, CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
+
+    void Enable(BOOL bOn = TRUE) override;
+    void SetCheck(int nCheck = 1) override;
+    // Buttons show images only.
+    void SetText(LPCTSTR pszText) override;
+
+private:
+    void ChangeState(UINT nClear, UINT nSet);
+
+    CToolBar* m_pToolBar;
+};
+
+void CToolCmdUI::UpdateButtons(CToolBar* pToolBar, CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
+{
+    CToolCmdUI state(pToolBar);
+    state.m_nIndexMax = static_cast<UINT>(pToolBar->GetCount());
+    for (int i = 0; i < pToolBar->GetCount(); ++i)
+    {
+        const UINT nID = pToolBar->GetItemID(i);
+        if (nID == ID_SEPARATOR)
+            continue;
+        state.m_nIndex = static_cast<UINT>(i);
+        state.m_nID = nID;
+        state.DoUpdate(pTarget, bDisableIfNoHndler);
+    }
+}
+
+void CToolCmdUI::ChangeState(UINT nClear, UINT nSet)
+{
+    const int nIndex = static_cast<int>(m_nIndex);
+    const UINT nOld = m_pToolBar->GetButtonState(nIndex);
+    const UINT nNew = (nOld & ~nClear) | nSet;
+    if (nNew != nOld)
+        m_pToolBar->SetButtonState(nIndex, nNew);
+}
+
+void CToolCmdUI::Enable(BOOL bOn)
+{
+    CCmdUI::Enable(bOn);
+    if (bOn)
+        ChangeState(0, TBSTATE_ENABLED);
+    else
+        ChangeState(TBSTATE_ENABLED | TBSTATE_PRESSED, 0);
+}
+
+void CToolCmdUI::SetCheck(int nCheck)
+{
+    UINT nSet = 0;
+    if (nCheck == 1)
+        nSet = TBSTATE_CHECKED;
+    else if (nCheck == 2)
+        nSet = TBSTATE_INDETERMINATE;
+    ChangeState(TBSTATE_CHECKED | TBSTATE_INDETERMINATE, nSet);
+}
+
+void CToolCmdUI::SetText(LPCTSTR)
+{
 }
 
 }  // namespace
