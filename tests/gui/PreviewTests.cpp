@@ -552,6 +552,23 @@ TEST_F(Preview, TwoPagesOrOneIsRememberedForTheNextPreview)
     EXPECT_EQ(rcOne, PreviewView()->GetPaperRect(0));
 }
 
+// A document of several pages: turning them and showing two at once change
+// the message line's description at once.
+TEST_F(Preview, TheMessageLineFollowsThePagesShown)
+{
+    Enter();
+    ASSERT_NE(nullptr, PreviewView());
+    ASSERT_NE(nullptr, PreviewView()->GetPrintInfo());
+    PreviewView()->GetPrintInfo()->SetMaxPage(3);
+    EXPECT_EQ(L"Page 1", MessageLine());
+    PreviewView()->SetCurrentPage(2);
+    PumpPending();
+    EXPECT_EQ(L"Page 2", MessageLine());
+    Click(AFX_ID_PREVIEW_NUMPAGE);
+    EXPECT_EQ(L"Pages 2-3", MessageLine());
+    Click(AFX_ID_PREVIEW_CLOSE);
+}
+
 TEST_F(Preview, PrintEndsThePreviewAndAsksForThePrinter)
 {
     Enter();
