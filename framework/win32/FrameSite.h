@@ -1,10 +1,10 @@
 #pragma once
 
 class CAccelerators;
+class CActiveView;
 class CCmdTarget;
 class CFrameBars;
 class CFrameHelp;
-class CFrameViews;
 class CMessageLine;
 class CPreviewSession;
 class CWnd;
@@ -26,7 +26,7 @@ public:
         CWnd* pWnd;
         CCmdTarget* pCmdTarget;
         CFrameBars* pBars;
-        CFrameViews* pViews;
+        CActiveView* pViews;
         CFrameHelp* pHelp;
         CPreviewSession* pPreview;
         CMessageLine* pMessageLine;
@@ -39,7 +39,7 @@ public:
     CCmdTarget& GetCmdTarget() const { return *m_parts.pCmdTarget; }
 
     CFrameBars& GetBars() const { return *m_parts.pBars; }
-    CFrameViews& GetViews() const { return *m_parts.pViews; }
+    CActiveView& GetViews() const { return *m_parts.pViews; }
     CFrameHelp& GetHelp() const { return *m_parts.pHelp; }
     CPreviewSession& GetPreview() const { return *m_parts.pPreview; }
     CMessageLine& GetMessageLine() const { return *m_parts.pMessageLine; }

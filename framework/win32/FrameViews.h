@@ -2,24 +2,21 @@
 
 #include <vector>
 
-#include "framework/platform/win32/Win32Api.h"
+#include "framework/win32/ActiveView.h"
 
-class CView;
 class CWnd;
 
-// A frame's active view: the one that gets the commands first and the
-// keyboard. Changing it tells the view that leaves and the one that comes.
-class CFrameViews
+// A frame's active view, kept by the frame: what its children ask of it
+// (CActiveView), and the frame's own first choice and focus.
+class CFrameViews : public CActiveView
 {
 public:
     CFrameViews() = default;
     virtual ~CFrameViews() = default;
-    CFrameViews(const CFrameViews&) = delete;
-    CFrameViews& operator=(const CFrameViews&) = delete;
 
-    CView* GetActive() const { return m_pActive; }
+    CView* GetActive() const override { return m_pActive; }
     // With bNotify, the old view hears it is deactivated and the new one that it is activated.
-    virtual void SetActive(CView* pViewNew, BOOL bNotify = TRUE);
+    void SetActive(CView* pViewNew, BOOL bNotify = TRUE) override;
     // Makes pPane active when it is one of views (not a splitter of them),
     // else the first of views, without telling them; nothing for none.
     void SetFirstActive(const std::vector<CView*>& views, const CWnd* pPane);

@@ -2,11 +2,11 @@
 
 #include "framework/core/FrameworkIds.h"
 #include "framework/win32/Accelerators.h"
+#include "framework/win32/ActiveView.h"
 #include "framework/win32/ControlBar.h"
 #include "framework/win32/FrameBars.h"
 #include "framework/win32/FrameHelp.h"
 #include "framework/win32/FrameSite.h"
-#include "framework/win32/FrameViews.h"
 #include "framework/win32/FrameworkMessages.h"
 #include "framework/win32/MessageLine.h"
 #include "framework/win32/MiniFrameWnd.h"

@@ -4,7 +4,7 @@
 
 #include "framework/core/ScrollLayout.h"
 #include "framework/win32/DC.h"
-#include "framework/win32/SplitterWnd.h"
+#include "framework/win32/PaneSite.h"
 
 const SIZE sizeDefault = {0, 0};
 
@@ -200,16 +200,16 @@ BOOL CScrollView::ScrollAxisTo(int nBar, int nPos)
 
 void CScrollView::ScrollWithSharingPanes(int nBar, int nPos)
 {
-    CSplitterWnd* pSplitter = GetParentSplitter(this, TRUE);
+    CPaneSite* pSite = GetParentPaneSite(this, TRUE);
     int row = 0;
     int col = 0;
-    if (pSplitter != nullptr && GetScrollBarCtrl(nBar) != nullptr && pSplitter->IsChildPane(this, &row, &col))
+    if (pSite != nullptr && GetScrollBarCtrl(nBar) != nullptr && pSite->IsChildPane(this, &row, &col))
     {
         // Panes of a row share the vertical bar, panes of a column the horizontal one.
-        const int count = nBar == SB_VERT ? pSplitter->GetColumnCount() : pSplitter->GetRowCount();
+        const int count = nBar == SB_VERT ? pSite->GetColumnCount() : pSite->GetRowCount();
         for (int i = 0; i < count; ++i)
         {
-            CWnd* pPane = nBar == SB_VERT ? pSplitter->GetPane(row, i) : pSplitter->GetPane(i, col);
+            CWnd* pPane = nBar == SB_VERT ? pSite->GetPane(row, i) : pSite->GetPane(i, col);
             if (pPane != nullptr && pPane != this && pPane->IsKindOf(RUNTIME_CLASS(CScrollView)))
                 static_cast<CScrollView*>(pPane)->ScrollAxisTo(nBar, nPos);
         }

@@ -1,7 +1,7 @@
 #include "framework/win32/SplitterPanes.h"
 
+#include "framework/win32/ActiveView.h"
 #include "framework/win32/FrameSite.h"
-#include "framework/win32/FrameViews.h"
 #include "framework/win32/FrameworkMessages.h"
 #include "framework/win32/ScrollView.h"
 #include "framework/win32/View.h"

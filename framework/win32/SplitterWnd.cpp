@@ -1,9 +1,9 @@
 #include "framework/win32/SplitterWnd.h"
 
+#include "framework/win32/ActiveView.h"
 #include "framework/win32/DC.h"
 #include "framework/win32/FrameSite.h"
 #include "framework/core/FrameworkIds.h"
-#include "framework/win32/FrameViews.h"
 #include "framework/win32/SplitterMoves.h"
 #include "framework/win32/SplitterPainter.h"
 #include "framework/win32/SplitterTracker.h"

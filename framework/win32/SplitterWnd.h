@@ -2,6 +2,7 @@
 
 #include "framework/core/HelpBook.h"
 #include "framework/core/SplitterLayout.h"
+#include "framework/win32/PaneSite.h"
 #include "framework/win32/SplitterDrag.h"
 #include "framework/win32/SplitterPanes.h"
 #include "framework/win32/SplitterScrollBars.h"
@@ -34,8 +35,9 @@ class CSplitterTracker;
 // splitter's parts: CSplitterPanes finds and makes the panes,
 // CSplitterScrollBars holds the shared bars, CSplitterPainter draws the edges,
 // bars and boxes, and CSplitterDrag runs a drag (a CSplitterTracker that
-// lives while it does); the splitter carries out the splits and drops.
-class CSplitterWnd : public CWnd
+// lives while it does); the splitter carries out the splits and drops. Its
+// panes ask it what they need through CPaneSite.
+class CSplitterWnd : public CWnd, public CPaneSite
 {
     DECLARE_DYNAMIC(CSplitterWnd)
 public:
@@ -45,13 +47,15 @@ public:
     BOOL Create(CWnd* pParentWnd, int nMaxRows, int nMaxCols, SIZE sizeMin, CCreateContext* pContext,
                 DWORD dwStyle, UINT nID);
 
-    int GetRowCount() const { return m_layout.Count(SplitAxis::Rows); }
-    int GetColumnCount() const { return m_layout.Count(SplitAxis::Columns); }
-    int GetMaxRowCount() const { return m_layout.MaxCount(SplitAxis::Rows); }
-    int GetMaxColumnCount() const { return m_layout.MaxCount(SplitAxis::Columns); }
-    CWnd* GetPane(int row, int col) const;
+    CPaneSite* GetPaneSite() override { return this; }
+
+    int GetRowCount() const override { return m_layout.Count(SplitAxis::Rows); }
+    int GetColumnCount() const override { return m_layout.Count(SplitAxis::Columns); }
+    int GetMaxRowCount() const override { return m_layout.MaxCount(SplitAxis::Rows); }
+    int GetMaxColumnCount() const override { return m_layout.MaxCount(SplitAxis::Columns); }
+    CWnd* GetPane(int row, int col) const override;
     int IdFromRowCol(int row, int col) const;
-    BOOL IsChildPane(const CWnd* pWnd, int* pRow, int* pCol) const;
+    BOOL IsChildPane(const CWnd* pWnd, int* pRow, int* pCol) const override;
 
     // Splitting and unsplitting by program (the user's drags end up here).
     // cyBefore and cxBefore are the first pane's new height and width; a split
@@ -62,13 +66,13 @@ public:
     virtual void DeleteColumn(int colDelete);
 
     // View > Split: starts tracking the split bars from the keyboard and mouse.
-    virtual BOOL DoKeyboardSplit();
+    BOOL DoKeyboardSplit() override;
     // F6 and Shift+F6: the next or previous pane becomes active.
-    virtual void ActivateNext(BOOL bPrev = FALSE);
-    virtual BOOL CanActivateNext(BOOL bPrev = FALSE);
+    void ActivateNext(BOOL bPrev = FALSE) override;
+    BOOL CanActivateNext(BOOL bPrev = FALSE) override;
 
     // The shared scroll bar for a pane, or null.
-    HWND GetScrollBarFor(const CWnd* pPane, int nBar) const;
+    HWND GetScrollBarFor(const CWnd* pPane, int nBar) const override;
 
     // Lays out panes, split bars and scroll bars in the client area.
     virtual void RecalcLayout();
@@ -84,7 +88,7 @@ public:
     BOOL IsTracking() const { return m_drag.IsActive(); }
     // A pane calls this right before and right after it paints, so the
     // tracking bar drawn across it stays whole while the pane repaints.
-    void OnPanePaint(const CWnd* pPane);
+    void OnPanePaint(const CWnd* pPane) override;
 
 protected:
     // Bookkeeping no handler can skip: a drag ends with the window.

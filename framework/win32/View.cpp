@@ -5,9 +5,9 @@
 #include "framework/win32/DC.h"
 #include "framework/win32/FrameSite.h"
 #include "framework/core/FrameworkIds.h"
-#include "framework/win32/FrameViews.h"
+#include "framework/win32/ActiveView.h"
 #include "framework/win32/FrameworkMessages.h"
-#include "framework/win32/SplitterWnd.h"
+#include "framework/win32/PaneSite.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
@@ -74,16 +74,16 @@ void CView::PostNcDestroy()
 void CView::OnPaint()
 {
     // A splitter's tracking bar across the pane is taken off before the paint and put back after it.
-    CSplitterWnd* pSplitter = GetParentSplitter(this, TRUE);
-    if (pSplitter != nullptr)
-        pSplitter->OnPanePaint(this);
+    CPaneSite* pSite = GetParentPaneSite(this, TRUE);
+    if (pSite != nullptr)
+        pSite->OnPanePaint(this);
     {
         CPaintDC dc(this);
         OnPrepareDC(&dc);
         OnDraw(&dc);
     }
-    if (pSplitter != nullptr)
-        pSplitter->OnPanePaint(this);
+    if (pSite != nullptr)
+        pSite->OnPanePaint(this);
 }
 
 void CView::OnPrepareDC(CDC*, CPrintInfo*)
@@ -143,47 +143,48 @@ BOOL CView::OnCmdMsg(UINT nID, UINT nCode, void* pExtra, AFX_CMDHANDLERINFO* pHa
     return m_pDocument != nullptr && m_pDocument->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
-CSplitterWnd* CView::GetParentSplitter(const CWnd* pWnd, BOOL bAnyState)
+CPaneSite* CView::GetParentPaneSite(const CWnd* pWnd, BOOL bAnyState)
 {
     if (pWnd == nullptr || pWnd->m_hWnd == nullptr)
         return nullptr;
     CWnd* pParent = pWnd->GetParent();
-    if (pParent == nullptr || !pParent->IsKindOf(RUNTIME_CLASS(CSplitterWnd)))
+    CPaneSite* pSite = pParent != nullptr ? pParent->GetPaneSite() : nullptr;
+    if (pSite == nullptr)
         return nullptr;
     if (!bAnyState && ::IsIconic(::GetAncestor(pParent->m_hWnd, GA_ROOT)))
         return nullptr;
-    return static_cast<CSplitterWnd*>(pParent);
+    return pSite;
 }
 
 HWND CView::GetScrollBarCtrl(int nBar) const
 {
-    CSplitterWnd* pSplitter = GetParentSplitter(this, TRUE);
-    return pSplitter != nullptr ? pSplitter->GetScrollBarFor(this, nBar) : nullptr;
+    CPaneSite* pSite = GetParentPaneSite(this, TRUE);
+    return pSite != nullptr ? pSite->GetScrollBarFor(this, nBar) : nullptr;
 }
 
 void CView::OnSplitCmd()
 {
-    if (CSplitterWnd* pSplitter = GetParentSplitter(this, FALSE))
-        pSplitter->DoKeyboardSplit();
+    if (CPaneSite* pSite = GetParentPaneSite(this, FALSE))
+        pSite->DoKeyboardSplit();
 }
 
 void CView::OnUpdateSplitCmd(CCmdUI* pCmdUI)
 {
-    CSplitterWnd* pSplitter = GetParentSplitter(this, FALSE);
-    pCmdUI->Enable(pSplitter != nullptr && (pSplitter->GetRowCount() < pSplitter->GetMaxRowCount() ||
-                                            pSplitter->GetColumnCount() < pSplitter->GetMaxColumnCount()));
+    CPaneSite* pSite = GetParentPaneSite(this, FALSE);
+    pCmdUI->Enable(pSite != nullptr && (pSite->GetRowCount() < pSite->GetMaxRowCount() ||
+                                        pSite->GetColumnCount() < pSite->GetMaxColumnCount()));
 }
 
 void CView::OnNextPaneCmd(UINT nID)
 {
-    if (CSplitterWnd* pSplitter = GetParentSplitter(this, FALSE))
-        pSplitter->ActivateNext(nID == ID_PREV_PANE);
+    if (CPaneSite* pSite = GetParentPaneSite(this, FALSE))
+        pSite->ActivateNext(nID == ID_PREV_PANE);
 }
 
 void CView::OnUpdateNextPaneMenu(CCmdUI* pCmdUI)
 {
-    CSplitterWnd* pSplitter = GetParentSplitter(this, FALSE);
-    pCmdUI->Enable(pSplitter != nullptr && pSplitter->CanActivateNext(pCmdUI->m_nID == ID_PREV_PANE));
+    CPaneSite* pSite = GetParentPaneSite(this, FALSE);
+    pCmdUI->Enable(pSite != nullptr && pSite->CanActivateNext(pCmdUI->m_nID == ID_PREV_PANE));
 }
 
 void CView::OnBeginPrinting(CDC*, CPrintInfo*)

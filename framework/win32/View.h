@@ -4,8 +4,8 @@
 
 class CDC;
 class CDocument;
+class CPaneSite;
 class CPrintInfo;
-class CSplitterWnd;
 
 // A window that shows a document. Commands reach the view first, then its
 // document. Painting prepares the context (OnPrepareDC) and calls OnDraw.
@@ -48,8 +48,9 @@ public:
                 UINT nID, CCreateContext* pContext = nullptr) override;
     BOOL OnCmdMsg(UINT nID, UINT nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
-    // The splitter that holds the window as a pane, or null.
-    static CSplitterWnd* GetParentSplitter(const CWnd* pWnd, BOOL bAnyState);
+    // What holds the window as a pane (its splitter), or null; also null while
+    // the window's top-level window is minimized, unless bAnyState.
+    static CPaneSite* GetParentPaneSite(const CWnd* pWnd, BOOL bAnyState);
     // The scroll bar the view uses for nBar (SB_HORZ, SB_VERT): a shared bar of
     // its splitter, or null when it uses its own.
     virtual HWND GetScrollBarCtrl(int nBar) const;

@@ -8,6 +8,7 @@
 
 class CDocument;
 class CFrameSite;
+class CPaneSite;
 class CView;
 class CRuntimeClass;
 
@@ -83,6 +84,8 @@ public:
     CFrameSite* GetTopLevelFrame() const;
     // The site this window is, for a frame; null for any other window.
     virtual CFrameSite* GetFrameSite() { return nullptr; }
+    // What this window is to the panes it holds, for a splitter; null for any other window.
+    virtual CPaneSite* GetPaneSite() { return nullptr; }
     CWnd* GetDlgItem(int nID) const;
     // The first descendant (any depth) with the id that the framework knows.
     CWnd* GetDescendantWindow(int nID) const;
