@@ -4,6 +4,7 @@
 
 #include "framework/win32/Rect.h"
 #include "framework/platform/win32/Win32Api.h"
+#include "framework/win32/MessageDisplay.h"
 
 class CCmdUI;
 class CDC;
@@ -15,7 +16,7 @@ class CWnd;
 // docking, floating and showing a bar, and the layout of the bars and the
 // panes in the frame's client area. The frame owns it and answers its
 // children's questions about bars with it.
-class CFrameBars
+class CFrameBars : public CMessageDisplay
 {
 public:
     explicit CFrameBars(CFrameSite& site);
@@ -43,7 +44,7 @@ public:
     void EraseClient(CDC* pDC) const;
 
     // Shows the message line's text in the status bar; nothing shows it when the frame has none.
-    virtual void ShowMessageText(LPCTSTR pszText);
+    void ShowMessageText(LPCTSTR pszText) override;
     // The idle pass: each visible bar asks the site's command target for its items' states.
     void UpdateCmdUI();
     // A bar's command of the View menu: checked while the bar shows, and the command shows or hides it.
