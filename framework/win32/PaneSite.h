@@ -6,8 +6,8 @@ class CWnd;
 
 // What a pane asks of the window that holds it as one of its rows and columns
 // of panes (a splitter): where it sits among the others, the scroll bars it
-// shares with them, splitting, and passing the activation on. A window that
-// holds panes so answers CWnd::GetPaneSite.
+// shares with them, splitting, and passing the activation on. Such a window
+// returns it from CWnd::GetPaneSite.
 class CPaneSite
 {
 public:
