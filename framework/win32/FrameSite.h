@@ -14,8 +14,9 @@ class CWnd;
 // target whose handlers give the states of the bars' items, and the parts the
 // frame is made of, each owning its concern: the bars and their layout, the
 // active view, help mode, print preview, the message line and the keys; and
-// the docking, what the bars ask of the frame's bars. A child asks the part it needs. CFrameWnd is the site of the program, and
-// CWnd::GetParentFrame finds the nearest one above a window.
+// the docking, what the bars ask of the frame's bars. A child asks the part it
+// needs. CFrameWnd is the site of the program, and CWnd::GetParentFrame finds
+// the nearest one above a window.
 //
 // The owner makes its parts first and hands them over once with SetParts; the
 // accessors only give them out, so that the site itself calls nothing.

@@ -11,7 +11,8 @@ class CFrameSite;
 // top or bottom edge picks the width that gives about that height). Dragging
 // the caption moves the bar as a drag of the bar does (so it can dock again);
 // double-clicking the caption docks it; the close box hides it. Commands that
-// reach the window are routed as the docking frame routes its own.
+// reach the window are routed as the docking frame routes its own. The window
+// knows its bar only as a CFloatingBar.
 class CMiniFrameWnd : public CWnd
 {
     DECLARE_DYNAMIC(CMiniFrameWnd)
