@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "framework/win32/BarDocking.h"
+#include "framework/win32/MessageDisplay.h"
 #include "framework/win32/Rect.h"
 #include "framework/platform/win32/Win32Api.h"
 
@@ -15,8 +16,9 @@ class CWnd;
 // A frame's control bars: the list of them, the edges that take docked bars,
 // docking, floating and showing a bar, and the layout of the bars and the
 // panes in the frame's client area. The frame owns it and answers its
-// children's questions about bars with it: the bars' own through CBarDocking.
-class CFrameBars : public CBarDocking
+// children's questions about bars with it: the bars' own through CBarDocking,
+// and the message line's text, which it shows in the bar that carries it.
+class CFrameBars : public CBarDocking, public CMessageDisplay
 {
 public:
     explicit CFrameBars(CFrameSite& site);
@@ -46,7 +48,7 @@ public:
     void EraseClient(CDC* pDC) const;
 
     // Shows the message line's text in the status bar; nothing shows it when the frame has none.
-    virtual void ShowMessageText(LPCTSTR pszText);
+    void ShowMessageText(LPCTSTR pszText) override;
     // The idle pass: each visible bar asks the site's command target for its items' states.
     void UpdateCmdUI();
     // A bar's command of the View menu: checked while the bar shows, and the command shows or hides it.

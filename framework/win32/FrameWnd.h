@@ -139,7 +139,7 @@ protected:
     CFrameBars m_frameBars{*this};
     CFrameViews m_views;
     CAccelerators m_accelerators;  // m_hAccelTable's entries
-    CMessageLine m_messageLine{*this};
+    CMessageLine m_messageLine{m_frameBars};
     CFrameHelp m_help{*this};
     CPreviewSession m_preview{*this};
     CFrameCommands m_commands{*this};

@@ -1,8 +1,6 @@
 #include "framework/win32/MessageLine.h"
 
 #include "framework/core/FrameworkIds.h"
-#include "framework/win32/FrameBars.h"
-#include "framework/win32/FrameSite.h"
 
 namespace {
 
@@ -62,7 +60,7 @@ bool CMessageLine::GetTipText(UINT nID, CString& rTip)
 
 void CMessageLine::SetText(LPCTSTR pszText)
 {
-    m_site.GetBars().ShowMessageText(pszText);
+    m_display.ShowMessageText(pszText);
 }
 
 void CMessageLine::SetText(UINT nID)

@@ -2,11 +2,10 @@
 
 #include "framework/core/String.h"
 #include "framework/platform/win32/Win32Api.h"
+#include "framework/win32/MessageDisplay.h"
 
-class CFrameSite;
-
-// A frame's message line, shown by the bar that carries it (the status bar's
-// first pane), which the frame's bars find. It shows the prompt of what is
+// A frame's message line, shown on its display: the bar that carries it (the
+// status bar's first pane), which the frame's bars find. It shows the prompt of what is
 // being tracked (the highlighted menu item, the tool-bar button under the
 // mouse), else the idle text: the preview's pages, help mode's request or the
 // idle prompt. Help mode and the preview tell it when they begin and end, and
@@ -15,7 +14,7 @@ class CFrameSite;
 class CMessageLine
 {
 public:
-    explicit CMessageLine(CFrameSite& site) : m_site(site) {}
+    explicit CMessageLine(CMessageDisplay& display) : m_display(display) {}
     CMessageLine(const CMessageLine&) = delete;
     CMessageLine& operator=(const CMessageLine&) = delete;
 
@@ -52,7 +51,7 @@ public:
     UINT GetSubmenuCommand() const { return m_nIDHelpPopup; }
 
 private:
-    CFrameSite& m_site;
+    CMessageDisplay& m_display;
     UINT m_nIDTracking = 0;
     UINT m_nIDHelpPopup = 0;
     bool m_bHelpMode = false;

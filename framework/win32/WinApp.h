@@ -8,6 +8,7 @@
 #include "framework/win32/AppContext.h"
 #include "framework/win32/AppProfile.h"
 #include "framework/win32/WinAppShell.h"
+#include "framework/win32/WinMain.h"
 #include "framework/win32/WinThread.h"
 #include "framework/win32/Wnd.h"
 
@@ -111,6 +112,3 @@ protected:
 
 // The application object, or null before it is constructed.
 CWinApp* AfxGetApp();
-// The framework's start-up: sets the application's instance data, runs
-// InitInstance and then the message loop. The entry point calls it.
-int AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPWSTR lpCmdLine, int nCmdShow);

@@ -45,22 +45,24 @@ void CWndHandle::SetFont(HFONT hFont, BOOL bRedraw)
 void CWndHandle::CenterWindow(const CWndHandle* pAlternateOwner)
 {
     HWND hOwner = pAlternateOwner != nullptr ? pAlternateOwner->m_hWnd : ::GetWindow(m_hWnd, GW_OWNER);
-    CRect area;
+    RECT area{};
     if (hOwner != nullptr && ::IsWindowVisible(hOwner) && !::IsIconic(hOwner))
         ::GetWindowRect(hOwner, &area);
     else
         ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-    CRect rc;
+    RECT rc{};
     GetWindowRect(&rc);
-    int x = area.left + (area.Width() - rc.Width()) / 2;
-    int y = area.top + (area.Height() - rc.Height()) / 2;
+    const LONG cx = rc.right - rc.left;
+    const LONG cy = rc.bottom - rc.top;
+    LONG x = area.left + (area.right - area.left - cx) / 2;
+    LONG y = area.top + (area.bottom - area.top - cy) / 2;
     // Keep the window on the screen.
-    CRect work;
+    RECT work{};
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    if (x + rc.Width() > work.right)
-        x = work.right - rc.Width();
-    if (y + rc.Height() > work.bottom)
-        y = work.bottom - rc.Height();
+    if (x + cx > work.right)
+        x = work.right - cx;
+    if (y + cy > work.bottom)
+        y = work.bottom - cy;
     if (x < work.left)
         x = work.left;
     if (y < work.top)

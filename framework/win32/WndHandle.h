@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/String.h"
-#include "framework/win32/Rect.h"
+#include "framework/platform/win32/Win32Api.h"
 
 // A window's handle and the thin calls on it: its state and place, painting,
 // timers, messages and focus. Each call is one of the system's on m_hWnd and

@@ -70,7 +70,7 @@ public:
 
     CRecordingBars m_bars{*this};
     CRecordingViews m_views;
-    CMessageLine m_line{*this};
+    CMessageLine m_line{m_bars};
     CFrameHelp m_help{*this};
     CPreviewSession m_preview{*this};
     CAccelerators m_keys;
