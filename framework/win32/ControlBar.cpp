@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "framework/win32/BarDocking.h"
 #include "framework/win32/BarMarginPainter.h"
 #include "framework/win32/BarSides.h"
-#include "framework/win32/DockTracker.h"
-#include "framework/win32/FrameBars.h"
 #include "framework/win32/FrameSite.h"
 #include "framework/win32/FrameworkMessages.h"
 #include "framework/win32/MiniFrameWnd.h"
@@ -51,7 +50,7 @@ CControlBar::~CControlBar()
     if (CMiniFrameWnd* pMini = ReleaseFloatingFrame())
         pMini->DestroyWindow();
     if (m_pDockSite != nullptr)
-        m_pDockSite->GetBars().Remove(this);
+        m_pDockSite->GetDocking().Remove(this);
     m_pDockSite = nullptr;
 }
 
@@ -177,8 +176,21 @@ void CControlBar::BeginDrag(CPoint ptScreen)
 {
     if (!CanDrag())
         return;
-    CDockTracker tracker(this);
-    tracker.Track(ptScreen);
+    m_pDockSite->GetDocking().TrackDrag(this, ptScreen);
+}
+
+void CControlBar::DockAgain()
+{
+    if (CanDrag())
+        m_pDockSite->GetDocking().Dock(this, 0);
+}
+
+BOOL CControlBar::HideFloating()
+{
+    if (m_pDockSite == nullptr)
+        return FALSE;
+    m_pDockSite->GetDocking().Show(this, FALSE, FALSE);
+    return TRUE;
 }
 
 void CControlBar::SetBorders(const RECT& rcBorders)
@@ -218,7 +230,7 @@ void CControlBar::AttachToFrame()
 {
     CWnd* pParent = GetParent();
     if (CFrameSite* pSite = pParent != nullptr ? pParent->GetFrameSite() : nullptr)
-        pSite->GetBars().Add(this);
+        pSite->GetDocking().Add(this);
 }
 
 void CControlBar::LayoutIn(CRect& rcFree, HDWP& hdwp)
@@ -322,7 +334,7 @@ void CControlBar::OnNcLButtonDblClk(UINT nHitTest, CPoint point)
         GetWindowRect(&rc);
         pt = CPoint(rc.left + kFirstFloatOffset.cx, rc.top + kFirstFloatOffset.cy);
     }
-    m_pDockSite->GetBars().Float(this, pt);
+    m_pDockSite->GetDocking().Float(this, pt);
 }
 
 void CControlBar::PostDestroy()
@@ -334,7 +346,7 @@ void CControlBar::PostDestroy()
     {
         CFrameSite* pFrame = m_pDockSite;
         m_pDockSite = nullptr;
-        pFrame->GetBars().Remove(this);
+        pFrame->GetDocking().Remove(this);
         if (pFrame->GetSiteWnd().m_hWnd != nullptr && ::IsWindow(pFrame->GetSiteWnd().m_hWnd))
             ::PostMessageW(pFrame->GetSiteWnd().m_hWnd, WM_KV_RECALCPARENT, 0, 0);
     }

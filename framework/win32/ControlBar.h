@@ -2,6 +2,7 @@
 
 #include "framework/core/BarMargins.h"
 #include "framework/core/FrameworkIds.h"
+#include "framework/win32/FloatingBar.h"
 #include "framework/win32/WindowStyles.h"
 #include "framework/win32/Wnd.h"
 
@@ -16,7 +17,10 @@ class CMiniFrameWnd;
 // The bar keeps a non-client margin around the system control that it wraps:
 // etched border lines on the sides its CBRS_BORDER_ bits name, the borders
 // given at creation, and the gripper of a bar with CBRS_GRIPPER.
-class CControlBar : public CWnd
+//
+// A bar docks through its frame's docking part (CFrameSite::GetDocking); when
+// it floats, its floating window asks it what CFloatingBar names.
+class CControlBar : public CWnd, public CFloatingBar
 {
     DECLARE_DYNAMIC(CControlBar)
 public:
@@ -71,17 +75,21 @@ public:
     void EndFloating(CFrameSite* pFrame);
     // Lays a floating bar out at most cxClient pixels wide (a negative width
     // keeps the last one); the client size that it then needs.
-    virtual CSize CalcFloatingLayout(int cxClient);
+    CSize CalcFloatingLayout(int cxClient) override;
     // The client width at which a floating bar is about cyClient tall (its
     // window's height was dragged), or -1 when its height does not depend on its width.
-    virtual int CalcFloatingWidthFor(int cyClient);
+    int CalcFloatingWidthFor(int cyClient) override;
     // The bar's size docked on edge dwSide (a CBRS_ALIGN_ bit), or its floating
     // client size for 0, without laying it out; for the tracking frame of a drag.
     virtual CSize CalcDragSize(DWORD dwSide);
     // Whether the mouse can move the bar: it has a docking frame and docking was enabled.
-    BOOL CanDrag() const { return m_pDockSite != nullptr && m_dwDockStyle != 0 && m_hWnd != nullptr; }
-    // Drags the bar with the button pressed at ptScreen, until the button is up.
-    void BeginDrag(CPoint ptScreen);
+    BOOL CanDrag() const override { return m_pDockSite != nullptr && m_dwDockStyle != 0 && m_hWnd != nullptr; }
+    // Drags the bar with the button pressed at ptScreen, until the button is up: the docking frame tracks it.
+    void BeginDrag(CPoint ptScreen) override;
+    // What the floating window's caption and close box do: dock the bar again, hide it.
+    CWnd& GetBarWnd() override { return *this; }
+    void DockAgain() override;
+    BOOL HideFloating() override;
 
     CFrameSite* m_pDockSite = nullptr;  // the frame that lays the bar out
 

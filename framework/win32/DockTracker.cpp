@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "framework/core/DockPlacement.h"
+#include "framework/win32/BarDocking.h"
 #include "framework/win32/BarSides.h"
 #include "framework/win32/ControlBar.h"
 #include "framework/win32/DCSelection.h"
-#include "framework/win32/FrameBars.h"
 #include "framework/win32/FrameSite.h"
 #include "framework/win32/MiniFrameWnd.h"
 
@@ -36,7 +36,7 @@ BarRect DockingArea(CFrameSite* pSite)
     frame.GetClientRect(&rc);
     frame.ClientToScreen(&rc);
     std::vector<BarRect> outerBars;
-    for (CControlBar* pBar : pSite->GetBars().GetAll())
+    for (CControlBar* pBar : pSite->GetDocking().GetAll())
     {
         if (pBar->GetLayoutBand() != CControlBar::Band::Outer || !pBar->IsVisible() || pBar->IsFloating())
             continue;
@@ -83,7 +83,7 @@ DWORD CDockTracker::DockSideAt(CControlBar* pBar, CFrameSite* pFrame, CPoint pt,
     if (bNoDocking || pFrame == nullptr || pFrame->GetSiteWnd().m_hWnd == nullptr)
         return 0;
     const unsigned allowed =
-        BarEdgesOf(pBar->GetDockingStyle() & pFrame->GetBars().GetDockSites(), &CBarSide::dwAlign);
+        BarEdgesOf(pBar->GetDockingStyle() & pFrame->GetDocking().GetDockSites(), &CBarSide::dwAlign);
     // Near means within the thickness of the bar docked along a horizontal edge.
     const int nDepth = pBar->CalcDragSize(CBRS_ALIGN_TOP).cy;
     const std::optional<BarEdge> edge =
@@ -216,8 +216,8 @@ bool CDockTracker::Track(CPoint ptStart)
 bool CDockTracker::Finish()
 {
     if (m_dwSide != 0)
-        m_pFrame->GetBars().Dock(m_pBar, DockBarIdFor(m_dwSide));
+        m_pFrame->GetDocking().Dock(m_pBar, DockBarIdFor(m_dwSide));
     else
-        m_pFrame->GetBars().Float(m_pBar, m_rcTrack.TopLeft());
+        m_pFrame->GetDocking().Float(m_pBar, m_rcTrack.TopLeft());
     return true;
 }

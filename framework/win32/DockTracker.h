@@ -13,7 +13,8 @@ class CFrameSite;
 // bottom, a column at the left or right), elsewhere the shape of the bar
 // floating. Releasing the button docks the bar at that edge or floats it at
 // the frame's place; Escape or a lost capture leave it where it was; Ctrl held
-// keeps it from docking.
+// keeps it from docking. The frame's bars run one when a bar asks its docking
+// to track a drag:
 //
 //     CDockTracker tracker(pBar);
 //     tracker.Track(ptScreen);  // returns when the button is up

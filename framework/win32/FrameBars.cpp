@@ -10,6 +10,7 @@
 #include "framework/win32/BarSides.h"
 #include "framework/win32/ControlBar.h"
 #include "framework/win32/DC.h"
+#include "framework/win32/DockTracker.h"
 #include "framework/win32/FrameSite.h"
 #include "framework/win32/FrameworkMessages.h"
 #include "framework/win32/MiniFrameWnd.h"
@@ -75,6 +76,12 @@ void CFrameBars::Add(CControlBar* pBar)
 void CFrameBars::Remove(CControlBar* pBar)
 {
     m_bars.erase(std::remove(m_bars.begin(), m_bars.end(), pBar), m_bars.end());
+}
+
+void CFrameBars::TrackDrag(CControlBar* pBar, CPoint ptScreen)
+{
+    CDockTracker tracker(pBar);
+    tracker.Track(ptScreen);
 }
 
 CControlBar* CFrameBars::Find(UINT nID) const

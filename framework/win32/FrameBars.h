@@ -2,9 +2,10 @@
 
 #include <vector>
 
+#include "framework/win32/BarDocking.h"
+#include "framework/win32/MessageDisplay.h"
 #include "framework/win32/Rect.h"
 #include "framework/platform/win32/Win32Api.h"
-#include "framework/win32/MessageDisplay.h"
 
 class CCmdUI;
 class CDC;
@@ -15,8 +16,9 @@ class CWnd;
 // A frame's control bars: the list of them, the edges that take docked bars,
 // docking, floating and showing a bar, and the layout of the bars and the
 // panes in the frame's client area. The frame owns it and answers its
-// children's questions about bars with it.
-class CFrameBars : public CMessageDisplay
+// children's questions about bars with it: the bars' own through CBarDocking,
+// and the message line's text, which it shows in the bar that carries it.
+class CFrameBars : public CBarDocking, public CMessageDisplay
 {
 public:
     explicit CFrameBars(CFrameSite& site);
@@ -25,20 +27,22 @@ public:
     CFrameBars& operator=(const CFrameBars&) = delete;
 
     void EnableDocking(DWORD dwDockStyle);
-    DWORD GetDockSites() const { return m_dwDockSites; }
+    DWORD GetDockSites() const override { return m_dwDockSites; }
     // Docks the bar on the edge nDockBarID names (0: its own edge, or the first one allowed).
-    void Dock(CControlBar* pBar, UINT nDockBarID);
-    void Float(CControlBar* pBar, CPoint ptScreen);
-    void Show(CControlBar* pBar, BOOL bShow, BOOL bDelay);
-    void Add(CControlBar* pBar);
-    void Remove(CControlBar* pBar);
+    void Dock(CControlBar* pBar, UINT nDockBarID) override;
+    void Float(CControlBar* pBar, CPoint ptScreen) override;
+    void Show(CControlBar* pBar, BOOL bShow, BOOL bDelay) override;
+    void Add(CControlBar* pBar) override;
+    void Remove(CControlBar* pBar) override;
     CControlBar* Find(UINT nID) const;
     bool Contains(const CWnd* pWnd) const;
-    const std::vector<CControlBar*>& GetAll() const { return m_bars; }
+    const std::vector<CControlBar*>& GetAll() const override { return m_bars; }
+    // Runs a CDockTracker for the bar.
+    void TrackDrag(CControlBar* pBar, CPoint ptScreen) override;
 
     // The outer band (status bars) takes the outermost strips of the client,
     // the docked bars their edges in turn, the panes what is left.
-    void Layout();
+    void Layout() override;
     CRect GetPaneRect() const { return m_rcPane; }
     // The panes and bars cover the client; only a frame without panes shows its face.
     void EraseClient(CDC* pDC) const;

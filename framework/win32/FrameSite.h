@@ -2,6 +2,7 @@
 
 class CAccelerators;
 class CActiveView;
+class CBarDocking;
 class CCmdTarget;
 class CFrameBars;
 class CFrameHelp;
@@ -12,9 +13,10 @@ class CWnd;
 // What a frame's children hold of the frame they live in: its window, the
 // target whose handlers give the states of the bars' items, and the parts the
 // frame is made of, each owning its concern: the bars and their layout, the
-// active view, help mode, print preview, the message line and the keys. A
-// child asks the part it needs. CFrameWnd is the site of the program, and
-// CWnd::GetParentFrame finds the nearest one above a window.
+// active view, help mode, print preview, the message line and the keys; and
+// the docking, what the bars ask of the frame's bars. A child asks the part it
+// needs. CFrameWnd is the site of the program, and CWnd::GetParentFrame finds
+// the nearest one above a window.
 //
 // The owner makes its parts first and hands them over once with SetParts; the
 // accessors only give them out, so that the site itself calls nothing.
@@ -31,6 +33,7 @@ public:
         CPreviewSession* pPreview;
         CMessageLine* pMessageLine;
         CAccelerators* pAccelerators;
+        CBarDocking* pDocking;
     };
 
     // The frame's window: the parent of its bars and panes, and where their messages go.
@@ -44,6 +47,8 @@ public:
     CPreviewSession& GetPreview() const { return *m_parts.pPreview; }
     CMessageLine& GetMessageLine() const { return *m_parts.pMessageLine; }
     CAccelerators& GetAccelerators() const { return *m_parts.pAccelerators; }
+    // What a bar, its floating window and its drag ask of the frame's bars.
+    CBarDocking& GetDocking() const { return *m_parts.pDocking; }
 
     // The pass that asks the bars for their items' states when the message loop falls idle.
     virtual void OnIdleUpdateCmdUI() = 0;

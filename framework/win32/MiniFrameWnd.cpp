@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "framework/core/CmdUI.h"
-#include "framework/win32/ControlBar.h"
-#include "framework/win32/FrameBars.h"
 #include "framework/win32/FrameSite.h"
 
 IMPLEMENT_DYNAMIC(CMiniFrameWnd, CWnd)
@@ -21,13 +19,13 @@ ON_WM_CLOSE()
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-BOOL CMiniFrameWnd::Create(CFrameSite* pOwner, CControlBar* pBar)
+BOOL CMiniFrameWnd::Create(CFrameSite* pOwner, CFloatingBar* pBar)
 {
     m_pOwner = pOwner;
     m_pBar = pBar;
     LPCTSTR cls = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorW(nullptr, IDC_ARROW),
                                       reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-    const CString title = pBar->GetWindowText();
+    const CString title = pBar->GetBarWnd().GetWindowText();
     return CreateEx(kExStyle, cls, title, kStyle, 0, 0, 0, 0, pOwner->GetSiteWnd().m_hWnd, nullptr, nullptr);
 }
 
@@ -45,11 +43,14 @@ CSize CMiniFrameWnd::CalcWindowSize(CSize sizeClient)
 
 void CMiniFrameWnd::PlaceBar()
 {
-    if (m_pBar == nullptr || m_pBar->m_hWnd == nullptr || ::GetParent(m_pBar->m_hWnd) != m_hWnd)
+    if (m_pBar == nullptr)
+        return;
+    const HWND hBar = m_pBar->GetBarWnd().m_hWnd;
+    if (hBar == nullptr || ::GetParent(hBar) != m_hWnd)
         return;
     CRect rc;
     GetClientRect(&rc);
-    ::SetWindowPos(m_pBar->m_hWnd, nullptr, 0, 0, rc.Width(), rc.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(hBar, nullptr, 0, 0, rc.Width(), rc.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CMiniFrameWnd::FitWindowPos(WINDOWPOS* pPos)
@@ -125,7 +126,7 @@ void CMiniFrameWnd::OnNcLButtonDblClk(UINT nHitTest, CPoint point)
     if (nHitTest == HTCAPTION && m_pBar != nullptr && m_pBar->CanDrag())
     {
         // Back to the edge it was docked on last.
-        m_pBar->m_pDockSite->GetBars().Dock(m_pBar, 0);
+        m_pBar->DockAgain();
         return;
     }
     DefWindowProc(WM_NCLBUTTONDBLCLK, nHitTest, MAKELPARAM(point.x, point.y));
@@ -139,9 +140,7 @@ void CMiniFrameWnd::OnClose()
         return;
     }
     // The close box hides the bar, as View > Toolbar does.
-    if (m_pBar->m_pDockSite != nullptr)
-        m_pBar->m_pDockSite->GetBars().Show(m_pBar, FALSE, FALSE);
-    else
+    if (!m_pBar->HideFloating())
         ShowWindow(SW_HIDE);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "framework/win32/FloatingBar.h"
 #include "framework/win32/Wnd.h"
 
-class CControlBar;
 class CFrameSite;
 
 // The small tool window of a floating control bar: caption with a close box,
@@ -11,14 +11,14 @@ class CFrameSite;
 // top or bottom edge picks the width that gives about that height). Dragging
 // the caption moves the bar as a drag of the bar does (so it can dock again);
 // double-clicking the caption docks it; the close box hides it. Commands that
-// reach the window are routed as the docking frame routes its own.
+// reach the window are routed as the docking frame routes its own. The window
+// knows its bar only as a CFloatingBar.
 class CMiniFrameWnd : public CWnd
 {
     DECLARE_DYNAMIC(CMiniFrameWnd)
 public:
     // Creates the window hidden; the object deletes itself with its window.
-    BOOL Create(CFrameSite* pOwner, CControlBar* pBar);
-    CControlBar* GetBar() const { return m_pBar; }
+    BOOL Create(CFrameSite* pOwner, CFloatingBar* pBar);
     // The bar leaves the window (docked again or gone).
     void ReleaseBar() { m_pBar = nullptr; }
     // The window size around a client of sizeClient.
@@ -50,6 +50,6 @@ protected:
     // Fits a new size to the bar's layout at that width.
     void FitWindowPos(WINDOWPOS* pPos);
 
-    CControlBar* m_pBar = nullptr;
+    CFloatingBar* m_pBar = nullptr;
     CFrameSite* m_pOwner = nullptr;
 };

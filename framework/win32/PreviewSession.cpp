@@ -3,8 +3,8 @@
 #include "framework/core/FrameworkIds.h"
 #include "framework/win32/Accelerators.h"
 #include "framework/win32/ActiveView.h"
+#include "framework/win32/BarDocking.h"
 #include "framework/win32/ControlBar.h"
-#include "framework/win32/FrameBars.h"
 #include "framework/win32/FrameHelp.h"
 #include "framework/win32/FrameSite.h"
 #include "framework/win32/FrameworkMessages.h"
@@ -76,7 +76,7 @@ void CPreviewSession::PutAway(CView* pPrintView)
     m_pPrintView = pPrintView;
     // The bars that stay in preview (the status bar) stay as they are.
     m_bars.clear();
-    for (CControlBar* pBar : m_site.GetBars().GetAll())
+    for (CControlBar* pBar : m_site.GetDocking().GetAll())
     {
         const bool bShown = pBar->IsVisible() != FALSE;
         m_bars.emplace_back(pBar, bShown);
@@ -111,7 +111,7 @@ BOOL CPreviewSession::Open(CPreviewView* pPreview, std::unique_ptr<CPrintInfo> p
         return FALSE;
     m_pPreviewBar = pBar;
 
-    m_site.GetBars().Layout();
+    m_site.GetDocking().Layout();
     m_site.GetViews().SetActive(pPreview, FALSE);
     ::SetFocus(pPreview->m_hWnd);
     m_pPrintView->OnBeginPrinting(pPreview->GetPreviewDC(), pJob);
@@ -144,7 +144,7 @@ void CPreviewSession::Close()
     for (const auto& [pBar, bShown] : m_bars)
         if (bShown && pBar->m_hWnd != nullptr && !pBar->IsVisible())
             ShowBar(pBar, SW_SHOWNA);
-    m_site.GetBars().Layout();
+    m_site.GetDocking().Layout();
     if (m_pPrintView != nullptr && m_pPrintView->m_hWnd != nullptr && ::GetActiveWindow() == frame.m_hWnd)
         ::SetFocus(m_pPrintView->m_hWnd);
     m_hMenu = nullptr;

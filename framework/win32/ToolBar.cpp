@@ -7,10 +7,10 @@
 #include "framework/core/CmdUI.h"
 #include "framework/core/HelpBook.h"
 #include "framework/core/ToolBarResource.h"
-#include "framework/win32/DC.h"
-#include "framework/win32/FrameBars.h"
-#include "framework/win32/FrameSite.h"
+#include "framework/win32/BarDocking.h"
 #include "framework/win32/BarSides.h"
+#include "framework/win32/DC.h"
+#include "framework/win32/FrameSite.h"
 
 static_assert(CToolBar::kFlatStyle == TBSTYLE_FLAT);
 
@@ -200,7 +200,7 @@ BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount)
     m_bWrappedVertically = false;
     ApplyWrapping();
     if (m_pDockSite != nullptr)
-        m_pDockSite->GetBars().Layout();
+        m_pDockSite->GetDocking().Layout();
     Invalidate();
     return TRUE;
 }

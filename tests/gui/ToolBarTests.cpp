@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -786,6 +787,46 @@ TEST_F(ToolBarTest, ABarLeavesTheFramesBarsWhenItGoes)
         m_pFrame->GetClientRect(&rc);
         return rc.bottom;
     }());
+}
+
+TEST_F(ToolBarTest, AFloatingBarThatGoesTakesItsFloatingWindowWithIt)
+{
+    // Its window destroyed (the object stays), or the object deleted with its window still there.
+    for (const bool bObjectGoes : {false, true})
+    {
+        SCOPED_TRACE(bObjectGoes ? "the object goes" : "its window goes");
+        auto pBar = std::make_unique<CToolBar>();
+        ASSERT_TRUE(pBar->CreateEx(m_pFrame, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP, CRect(0, 0, 0, 0), 1234));
+        const UINT ids[] = {ID_ZOOM_1, 0, ID_ZOOM_2};
+        ASSERT_TRUE(pBar->SetButtons(ids, 3));
+        pBar->EnableDocking(CBRS_ALIGN_ANY);
+        m_pFrame->FloatControlBar(pBar.get(), CPoint(200, 200));
+        GuiFixturePump();
+        ASSERT_TRUE(pBar->IsFloating());
+        ASSERT_NE(nullptr, pBar->GetFloatingFrame());
+        const HWND hMini = pBar->GetFloatingFrame()->m_hWnd;
+        const HWND hBar = pBar->m_hWnd;
+        const CControlBar* pGone = pBar.get();
+        if (bObjectGoes)
+            pBar.reset();
+        else
+            ::DestroyWindow(hBar);
+        GuiFixturePump();
+        EXPECT_FALSE(::IsWindow(hBar));
+        EXPECT_FALSE(::IsWindow(hMini)) << "an empty floating window stays";
+        const auto& bars = m_pFrame->GetControlBars();
+        EXPECT_EQ(bars.end(), std::find(bars.begin(), bars.end(), pGone));
+        EXPECT_EQ(nullptr, m_pFrame->GetControlBar(1234));
+        if (pBar != nullptr)
+        {
+            EXPECT_EQ(nullptr, pBar->GetFloatingFrame());
+            EXPECT_EQ(nullptr, pBar->m_pDockSite);
+        }
+        // The frame's own bars carry on.
+        m_pFrame->IdleUpdate();
+        m_pFrame->RecalcLayout();
+        EXPECT_TRUE(m_pFrame->m_toolBar.IsVisible());
+    }
 }
 
 }  // namespace
