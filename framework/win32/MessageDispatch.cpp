@@ -3,6 +3,16 @@
 #include "framework/core/CmdTarget.h"
 #include "framework/win32/DC.h"
 
+namespace {
+
+// The signed client or screen point that mouse messages pack into lParam.
+CPoint PointOf(LPARAM lParam)
+{
+    return CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+}
+
+}  // namespace
+
 BOOL CMessageDispatch::Call(CCmdTarget& target, const AFX_MSGMAP_ENTRY& entry, UINT message, WPARAM wParam,
                             LPARAM lParam, LRESULT* pResult)
 {
@@ -41,15 +51,15 @@ BOOL CMessageDispatch::Call(CCmdTarget& target, const AFX_MSGMAP_ENTRY& entry, U
     case AfxSig_b_u_s_p:
         r = (target.*AfxHandlerAs<BOOL (CCmdTarget::*)(UINT, short, CPoint)>(entry.pfn))(
             LOWORD(wParam), static_cast<short>(HIWORD(wParam)),
-            CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
+            PointOf(lParam));
         break;
     case AfxSig_v_u_p:
         (target.*AfxHandlerAs<void (CCmdTarget::*)(UINT, CPoint)>(entry.pfn))(
-            static_cast<UINT>(wParam), CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
+            static_cast<UINT>(wParam), PointOf(lParam));
         break;
     case AfxSig_l_p:
         r = (target.*AfxHandlerAs<LRESULT (CCmdTarget::*)(CPoint)>(entry.pfn))(
-            CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
+            PointOf(lParam));
         break;
     case AfxSig_l_b_nc:
         // Without valid rectangles lParam is one RECT, which is where NCCALCSIZE_PARAMS starts too.
