@@ -6,6 +6,7 @@
 #include "framework/win32/Rect.h"
 
 class CControlBar;
+class CWnd;
 
 // What a bar, its floating window and the drag that moves it ask of the frame
 // that docks them: the bars it lays out and the edges that take them, a bar
@@ -18,6 +19,8 @@ public:
     // The edges that take docked bars (CBRS_ALIGN_ bits).
     virtual DWORD GetDockSites() const = 0;
     virtual const std::vector<CControlBar*>& GetAll() const = 0;
+    // Whether pWnd is one of the bars.
+    virtual bool Contains(const CWnd* pWnd) const = 0;
     virtual void Add(CControlBar* pBar) = 0;
     virtual void Remove(CControlBar* pBar) = 0;
     // Docks the bar on the edge nDockBarID names (0: its own edge, or the first one allowed).

@@ -35,7 +35,7 @@ public:
     void Add(CControlBar* pBar) override;
     void Remove(CControlBar* pBar) override;
     CControlBar* Find(UINT nID) const;
-    bool Contains(const CWnd* pWnd) const;
+    bool Contains(const CWnd* pWnd) const override;
     const std::vector<CControlBar*>& GetAll() const override { return m_bars; }
     // Runs a CDockTracker for the bar.
     void TrackDrag(CControlBar* pBar, CPoint ptScreen) override;

@@ -2,7 +2,7 @@
 
 #include "framework/core/CmdUI.h"
 #include "framework/win32/Accelerators.h"
-#include "framework/win32/FrameBars.h"
+#include "framework/win32/BarDocking.h"
 #include "framework/win32/FrameSite.h"
 #include "framework/win32/MenuCmdUI.h"
 #include "framework/win32/Wnd.h"
@@ -25,7 +25,7 @@ bool CFrameCommands::Refuses(WPARAM wParam, LPARAM lParam) const
     if (nCode != BN_CLICKED)
         return false;
     const CWnd* pControl = CWnd::FromHandle(reinterpret_cast<HWND>(lParam));
-    return m_site.GetBars().Contains(pControl) && !IsEnabled(nID);
+    return m_site.GetDocking().Contains(pControl) && !IsEnabled(nID);
 }
 
 void CFrameCommands::UpdateMenu(HMENU hMenu) const

@@ -4,7 +4,6 @@ class CAccelerators;
 class CActiveView;
 class CBarDocking;
 class CCmdTarget;
-class CFrameBars;
 class CFrameHelp;
 class CMessageLine;
 class CPreviewSession;
@@ -12,11 +11,10 @@ class CWnd;
 
 // What a frame's children hold of the frame they live in: its window, the
 // target whose handlers give the states of the bars' items, and the parts the
-// frame is made of, each owning its concern: the bars and their layout, the
-// active view, help mode, print preview, the message line and the keys; and
-// the docking, what the bars ask of the frame's bars. A child asks the part it
-// needs. CFrameWnd is the site of the program, and CWnd::GetParentFrame finds
-// the nearest one above a window.
+// frame is made of, each owning its concern: the active view, help mode, print
+// preview, the message line, the keys, and the docking, what the bars ask of
+// the frame's bars. A child asks the part it needs. CFrameWnd is the site of
+// the program, and CWnd::GetParentFrame finds the nearest one above a window.
 //
 // The owner makes its parts first and hands them over once with SetParts; the
 // accessors only give them out, so that the site itself calls nothing.
@@ -27,7 +25,6 @@ public:
     {
         CWnd* pWnd;
         CCmdTarget* pCmdTarget;
-        CFrameBars* pBars;
         CActiveView* pViews;
         CFrameHelp* pHelp;
         CPreviewSession* pPreview;
@@ -41,7 +38,6 @@ public:
     // Whose handlers give the states of the bars' items.
     CCmdTarget& GetCmdTarget() const { return *m_parts.pCmdTarget; }
 
-    CFrameBars& GetBars() const { return *m_parts.pBars; }
     CActiveView& GetViews() const { return *m_parts.pViews; }
     CFrameHelp& GetHelp() const { return *m_parts.pHelp; }
     CPreviewSession& GetPreview() const { return *m_parts.pPreview; }

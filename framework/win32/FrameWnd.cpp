@@ -45,7 +45,7 @@ END_MESSAGE_MAP()
 
 CFrameWnd::CFrameWnd()
 {
-    SetParts({this, this, &m_frameBars, &m_views, &m_help, &m_preview, &m_messageLine, &m_accelerators, &m_frameBars});
+    SetParts({this, this, &m_views, &m_help, &m_preview, &m_messageLine, &m_accelerators, &m_frameBars});
 }
 
 CFrameWnd::~CFrameWnd() = default;

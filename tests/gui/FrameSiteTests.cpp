@@ -50,7 +50,7 @@ public:
 class CFakeSite : public CWnd, public CFrameSite
 {
 public:
-    CFakeSite() { SetParts({this, this, &m_bars, &m_views, &m_help, &m_preview, &m_line, &m_keys, &m_bars}); }
+    CFakeSite() { SetParts({this, this, &m_views, &m_help, &m_preview, &m_line, &m_keys, &m_bars}); }
     ~CFakeSite() override
     {
         if (m_hWnd != nullptr)
